@@ -1,0 +1,244 @@
+#include "host/text.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <algorithm>
+#include <cmath>
+#include <compare>
+#include <map>
+#include <stdexcept>
+#include <string_view>
+
+namespace coralwend::host {
+namespace {
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* object) const { release(object); }
+};
+template <class T, auto release = g_object_unref>
+using Handle = std::unique_ptr<T, Releaser<release>>;
+
+struct Face {
+    std::string_view file;
+    /// Faces differ in how much of the em they fill; this brings each to the room that the menus leave it.
+    double sizeFactor = 1;
+    unsigned index = 0; ///< Within a collection.
+
+    auto operator<=>(const Face&) const = default;
+};
+
+/// The face for a language's Han characters: the same code point is drawn differently in each.
+Face hanFace(std::string_view language, double sizeFactor) {
+    const unsigned index = language == "ja" ? 0 : language == "ko" ? 1 : language == "zh-Hant" ? 3 : 2;
+    return {"NotoSansCJK-Bold.ttc", sizeFactor, index};
+}
+
+/// The faces that stand for a logical font, best first.
+std::vector<Face> facesFor(const engine::TextSpec& spec) {
+    constexpr std::string_view arabic = "NotoSansArabic-Bold.ttf";
+    if (spec.font == "CoolveticaRg-Regular")
+        return {{"YanoneKaffeesatz-Bold.otf", 1.05}, {arabic, 0.85}, hanFace(spec.language, 0.9)};
+    if (spec.font == "PrintBold")
+        return {{"ComicNeue-Bold.otf", 0.88},
+                {"Andika-Bold.ttf", 0.78},
+                {arabic, 0.85},
+                hanFace(spec.language, 0.9)};
+    return {{"Andika-Regular.ttf"}, {arabic}, hanFace(spec.language, 1)};
+}
+
+// In ems. A box is centred on the capitals and not on the ink, so that labels in a row share a baseline.
+constexpr double middleOfCapitals = 0.35;
+constexpr double lineHeight = 1.25;
+/// Content units left clear around the ink for its soft edge.
+constexpr double margin = 0.5;
+
+struct Paragraph {
+    Handle<PangoLayout> layout;
+    engine::Rect box; ///< In the layout's coordinates, which are content units.
+};
+
+engine::Rect toRect(const PangoRectangle& r) {
+    return {pango_units_to_double(r.x), pango_units_to_double(r.y), pango_units_to_double(r.width),
+            pango_units_to_double(r.height)};
+}
+
+engine::Rect snugBox(PangoLayout* layout, double em) {
+    PangoRectangle inkUnits;
+    PangoRectangle logicalUnits;
+    pango_layout_get_extents(layout, &inkUnits, &logicalUnits);
+    const engine::Rect ink = toRect(inkUnits);
+    const engine::Rect logical = toRect(logicalUnits);
+
+    const Handle<PangoLayoutIter, pango_layout_iter_free> line{pango_layout_get_iter(layout)};
+    const double firstBaseline = pango_units_to_double(pango_layout_iter_get_baseline(line.get()));
+    double lastBaseline = firstBaseline;
+    while (pango_layout_iter_next_line(line.get()))
+        lastBaseline = pango_units_to_double(pango_layout_iter_get_baseline(line.get()));
+
+    const engine::Point centre{logical.centre().x,
+                               (firstBaseline + lastBaseline) / 2 - middleOfCapitals * em};
+    engine::Point reach{logical.width / 2, (lastBaseline - firstBaseline + lineHeight * em) / 2};
+    if (ink.width > 0) {
+        reach.x = std::max({reach.x, centre.x - ink.x + margin, ink.right() - centre.x + margin});
+        reach.y = std::max({reach.y, centre.y - ink.y + margin, ink.bottom() - centre.y + margin});
+    }
+    return engine::Rect::around(centre, {2 * reach.x, 2 * reach.y});
+}
+
+} // namespace
+
+/// Opens a face only when a text needs one of its letters: most players never load the large CJK file.
+class Typesetter::Fonts {
+public:
+    explicit Fonts(std::filesystem::path folder) : folder_(std::move(folder)) {
+        // Otherwise Pango has Fontconfig read the system's configuration and fonts, which takes long.
+        const Handle<FcConfig, FcConfigDestroy> empty{FcConfigCreate()};
+        FcConfigSetCurrent(empty.get());
+    }
+
+    Paragraph layOut(const engine::TextSpec& spec) {
+        const Handle<char, g_free> text{g_utf8_make_valid(spec.text.c_str(), -1)};
+        const std::vector<Face> faces = facesNeeded(text.get(), facesFor(spec));
+        PangoContext* context = contextFor(faces);
+        pango_context_set_language(context, pango_language_from_string(spec.language.c_str()));
+
+        // A fallback is there for the text's script, so it draws most of the letters and sets the size.
+        const double em = spec.size * faces.back().sizeFactor;
+        const Handle<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
+        pango_font_description_set_family(font.get(), familiesOf(faces).c_str());
+        pango_font_description_set_absolute_size(font.get(), em * PANGO_SCALE);
+
+        Handle<PangoLayout> layout{pango_layout_new(context)};
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_text(layout.get(), text.get(), -1);
+        const Handle<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
+        pango_attr_list_insert(attributes.get(),
+                               pango_attr_line_height_new_absolute(pango_units_from_double(lineHeight * em)));
+        pango_layout_set_attributes(layout.get(), attributes.get());
+        if (spec.wrapWidth > 0) {
+            pango_layout_set_width(layout.get(), pango_units_from_double(spec.wrapWidth));
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+            pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+        }
+        const engine::Rect box = snugBox(layout.get(), em);
+        return {std::move(layout), box};
+    }
+
+private:
+    FcPattern* pattern(const Face& face) {
+        auto& known = patterns_[{face.file, face.index}];
+        if (!known) {
+            const std::string file = (folder_ / face.file).string();
+            int count = 0;
+            known.reset(
+                FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), face.index, nullptr, &count));
+            if (!known)
+                throw std::runtime_error("cannot read the font " + file);
+        }
+        return known.get();
+    }
+
+    bool covers(const Face& face, gunichar letter) {
+        FcCharSet* letters = nullptr;
+        return FcPatternGetCharSet(pattern(face), FC_CHARSET, 0, &letters) == FcResultMatch &&
+               FcCharSetHasChar(letters, letter);
+    }
+
+    /// The first of the faces, and those that have a letter which the better ones lack.
+    std::vector<Face> facesNeeded(const char* text, const std::vector<Face>& faces) {
+        std::vector<gunichar> missing;
+        for (; *text != '\0'; text = g_utf8_find_next_char(text, nullptr))
+            if (const gunichar letter = g_utf8_get_char(text); g_unichar_isgraph(letter))
+                missing.push_back(letter);
+
+        std::vector<Face> needed;
+        for (const Face& face : faces) {
+            const auto found = std::erase_if(missing, [&](gunichar letter) { return covers(face, letter); });
+            if (found > 0 || needed.empty())
+                needed.push_back(face);
+        }
+        return needed;
+    }
+
+    std::string familiesOf(const std::vector<Face>& faces) {
+        std::string families;
+        for (const Face& face : faces)
+            if (FcChar8* name = nullptr;
+                FcPatternGetString(pattern(face), FC_FAMILY, 0, &name) == FcResultMatch)
+                families.append(families.empty() ? "" : ",").append(reinterpret_cast<const char*>(name));
+        return families;
+    }
+
+    /// A context that knows these faces and no others.
+    PangoContext* contextFor(const std::vector<Face>& faces) {
+        if (const auto known = contexts_.find(faces); known != contexts_.end())
+            return known->second.get();
+
+        const Handle<FcConfig, FcConfigDestroy> config{FcConfigCreate()};
+        FcConfigBuildFonts(config.get());
+        for (const Face& face : faces)
+            FcFontSetAdd(FcConfigGetFonts(config.get(), FcSetSystem), FcPatternDuplicate(pattern(face)));
+        const Handle<PangoFontMap> fontMap{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get());
+        Handle<PangoContext> context{pango_font_map_create_context(fontMap.get())};
+
+        // Nothing snaps to pixels, so one layout serves every resolution.
+        const Handle<cairo_font_options_t, cairo_font_options_destroy> options{cairo_font_options_create()};
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context.get(), options.get());
+        pango_context_set_round_glyph_positions(context.get(), FALSE);
+        return contexts_.emplace(faces, std::move(context)).first->second.get();
+    }
+
+    std::filesystem::path folder_;
+    std::map<std::pair<std::string_view, unsigned>, Handle<FcPattern, FcPatternDestroy>> patterns_;
+    std::map<std::vector<Face>, Handle<PangoContext>> contexts_;
+};
+
+Typesetter::Typesetter(std::filesystem::path fontsFolder) : fontsFolder_(std::move(fontsFolder)) {}
+
+Typesetter::~Typesetter() = default;
+
+Typesetter::Fonts& Typesetter::fonts() {
+    if (!fonts_)
+        fonts_ = std::make_unique<Fonts>(fontsFolder_);
+    return *fonts_;
+}
+
+engine::Size Typesetter::measure(const engine::TextSpec& spec) {
+    return fonts().layOut(spec).box.size();
+}
+
+Coverage Typesetter::rasterise(const engine::TextSpec& spec, double pixelsPerUnit) {
+    const auto [layout, box] = fonts().layOut(spec);
+    const auto pixels = [&](double units) {
+        return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
+    };
+    Coverage coverage{pixels(box.width), pixels(box.height)};
+
+    const Handle<cairo_surface_t, cairo_surface_destroy> surface{
+        cairo_image_surface_create(CAIRO_FORMAT_A8, coverage.width, coverage.height)};
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("no room to draw the text \"" + spec.text + '"');
+    if (box.width > 0 && box.height > 0) {
+        const Handle<cairo_t, cairo_destroy> cairo{cairo_create(surface.get())};
+        cairo_scale(cairo.get(), coverage.width / box.width, coverage.height / box.height);
+        cairo_move_to(cairo.get(), -box.x, -box.y);
+        // As outlines, which keep their spacing at any scale and leave no glyph images behind in a cache.
+        pango_cairo_layout_path(cairo.get(), layout.get());
+        cairo_fill(cairo.get());
+    }
+    cairo_surface_flush(surface.get());
+
+    const unsigned char* row = cairo_image_surface_get_data(surface.get());
+    for (int y = 0; y < coverage.height; ++y, row += cairo_image_surface_get_stride(surface.get()))
+        coverage.alpha.insert(coverage.alpha.end(), row, row + coverage.width);
+    return coverage;
+}
+
+} // namespace coralwend::host

@@ -1,0 +1,111 @@
+#include "bake/jobs.h"
+
+#include "art/creaturesheets.h"
+#include "bake/drawing.h"
+#include "bake/files.h"
+#include "bake/sounds.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace coralwend::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Fainter than this, of 255, is the last trace of a blur and not ink.
+constexpr unsigned faintestInk = 4;
+
+/// "Brachiosaurus head 1" is drawn by the group "brachiosaurus-head-1".
+std::string groupFor(std::string frameName) {
+    for (char& letter : frameName)
+        letter = letter == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return frameName;
+}
+
+void checkInkInside(const Bitmap& canvas, const engine::Rect& kept, const std::string& group) {
+    for (int y = 0, height = canvas.height(), width = canvas.width(); y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (canvas.alpha(x, y) >= faintestInk &&
+                !kept.contains(engine::Point{x + 0.5, y + 0.5} * (1.0 / finestFactor)))
+                throw std::runtime_error(group + " has ink outside its frame's rectangle, at " +
+                                         std::to_string(x / finestFactor) + ", " +
+                                         std::to_string(y / finestFactor));
+}
+
+Bitmap packSheet(const fs::path& drawing, const art::sheetdescriptor& descriptor) {
+    Bitmap sheet{descriptor.sheet.size};
+    for (const auto& [name, number] : descriptor.frameIndex) {
+        const engine::framerect& frame = descriptor.sheet.frame(number);
+        const Bitmap canvas = renderDrawing(drawing, groupFor(name));
+        if (canvas.units() != frame.canvas)
+            throw std::runtime_error("its size is not that of the sheet's canvas");
+        const engine::Rect kept{frame.offset.x, frame.offset.y, frame.rect.width, frame.rect.height};
+        checkInkInside(canvas, kept, groupFor(name));
+        paint(sheet.pen().get(), canvas, kept, frame.rect);
+    }
+    return sheet;
+}
+
+} // namespace
+
+Job imageJob(const fs::path& drawing) {
+    const bool jpeg = readFile(drawing).find("data-format=\"jpg\"") != std::string::npos;
+    const std::string name = drawing.stem().string() + (jpeg ? ".jpg" : ".png");
+    return {.subject = drawing,
+            .inputs = withParts(drawing),
+            .outputs = resolutionsOf(name),
+            .make = [=](const fs::path& assets) { writeResolutions(assets, name, renderDrawing(drawing)); }};
+}
+
+Job creatureJob(const fs::path& drawing, const art::sheetdescriptor& descriptor) {
+    const std::string name = drawing.stem().string() + ".png";
+    Job job{.subject = drawing,
+            .inputs = withParts(drawing),
+            .outputs = resolutionsOf(name),
+            .make = [=](const fs::path& assets) {
+                writeResolutions(assets, name, packSheet(drawing, descriptor));
+            }};
+    for (const auto& [frameName, number] : descriptor.frameIndex) {
+        const engine::framerect& frame = descriptor.sheet.frame(number);
+        job.dependOn(frame.rect);
+        job.dependOn({frame.offset.x, frame.offset.y, frame.canvas.width, frame.canvas.height});
+    }
+    return job;
+}
+
+Job soundsJob() {
+    const std::vector<SoundFile> sounds = synthesiseSounds();
+    Job job{.subject = "the sounds", .make = [sounds](const fs::path& assets) {
+                for (const SoundFile& sound : sounds)
+                    writeWav(assets / sound.name, sound.samples);
+            }};
+    for (const SoundFile& sound : sounds)
+        job.outputs.push_back(sound.name);
+    return job;
+}
+
+std::vector<Job> sourceJobs(const fs::path& artwork) {
+    std::vector<Job> jobs;
+    // The slowest first, so that no core is left alone with one at the end.
+    for (const char* folder : {"landscapes", "interface", "vehicles"})
+        for (const fs::path& drawing : drawingsIn(artwork / folder))
+            if (drawing != artwork / thumbnailFrame)
+                jobs.push_back(imageJob(drawing));
+
+    const std::pair<std::string, const art::sheetdescriptor&> creatures[]{
+        {"stego", art::stego}, {"triceratops", art::triceratops},
+        {"brach", art::brach}, {"velociraptor", art::velociraptor},
+        {"trex", art::trex},   {"pter", art::pter},
+        {"apato", art::apato}};
+    for (const auto& [kind, descriptor] : creatures)
+        jobs.push_back(creatureJob(artwork / "creatures" / (kind + ".svg"), descriptor));
+
+    for (const int count : art::pieceCounts)
+        jobs.push_back(piecesJob(art::layoutFor(count)));
+    jobs.push_back(soundsJob());
+    return jobs;
+}
+
+} // namespace coralwend::bake
