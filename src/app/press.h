@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+#include <functional>
+
 namespace coralwend::app {
 
 /// Whether the point lies within the object's unscaled size round its position. A control drawn small
@@ -15,9 +17,19 @@ struct Press {
     engine::Action onRelease;
     /// For a control that leaves the screen: it fades out still looking pressed.
     bool staysDimmed = false;
+    /// Sees each event of the pressing touch, from its beginning to its release.
+    std::function<void(const engine::Touch&)> onTouch;
+    /// Takes the place of setting the control's own opacity.
+    std::function<void(double)> setOpacity;
+    /// Sliding off does not undo the press.
+    bool everywhereInside = false;
+    /// A cancelled touch counts as a release. Otherwise it leaves the control just as it is.
+    bool cancelReleases = false;
+    /// The pressing touch does not go on to the objects beneath.
+    bool keepsTouch = false;
 };
 
-/// Makes `press` the control's touch listener. The touch also goes on to the objects beneath.
+/// Makes `press` the control's touch listener, in place of any earlier one.
 void listenForPress(engine::Engine& engine, engine::Object control, Press press);
 
 } // namespace coralwend::app

@@ -1,0 +1,75 @@
+#include "app/press.h"
+
+#include <memory>
+#include <utility>
+
+namespace coralwend::app {
+namespace {
+
+using engine::Phase;
+
+constexpr double pressedAlpha = 0.5;
+
+class PressedControl {
+public:
+    PressedControl(engine::Touches& touches, engine::Object control, Press press)
+        : touches_(touches), control_(control), press_(std::move(press)) {}
+
+    bool handle(const engine::Touch& touch) {
+        const bool inside = press_.everywhereInside || withinbounds(control_, touch.position);
+        if (touch.phase == Phase::began) {
+            active_ = true;
+            touches_.setFocus(control_);
+            show(pressedAlpha);
+            call(press_.onPress);
+            call(press_.onTouch, touch);
+        } else if (!active_ || (touch.phase == Phase::cancelled && !press_.cancelReleases)) {
+            touches_.releaseFocus();
+            return false;
+        } else if (touch.phase == Phase::moved) {
+            show(inside ? pressedAlpha : 1);
+            call(press_.onTouch, touch);
+        } else {
+            active_ = false;
+            touches_.releaseFocus();
+            if (inside && !press_.staysDimmed)
+                show(1);
+            call(press_.onTouch, touch);
+            if (inside)
+                call(press_.onRelease);
+        }
+        return press_.keepsTouch;
+    }
+
+private:
+    static void call(const auto& callback, const auto&... arguments) {
+        if (callback)
+            callback(arguments...);
+    }
+
+    void show(double alpha) const {
+        if (press_.setOpacity)
+            press_.setOpacity(alpha);
+        else
+            control_->alpha = alpha;
+    }
+
+    engine::Touches& touches_;
+    engine::Object control_;
+    Press press_;
+    bool active_ = false;
+};
+
+} // namespace
+
+bool withinbounds(engine::Object object, engine::Point point) {
+    return engine::Rect::around(object->position, object->size).contains(point);
+}
+
+void listenForPress(engine::Engine& engine, engine::Object control, Press press) {
+    // Shared, because a listener is called through a copy: its action may well remove it.
+    const auto state = std::make_shared<PressedControl>(engine.touches, control, std::move(press));
+    control.setTouchListener([state](const engine::Touch& touch) { return state->handle(touch); });
+}
+
+} // namespace coralwend::app
