@@ -214,6 +214,10 @@ engine::Size Typesetter::measure(const engine::TextSpec& spec) {
     return fonts().layOut(spec).box.size();
 }
 
+bool Typesetter::canDraw(const engine::TextSpec& spec) {
+    return pango_layout_get_unknown_glyphs_count(fonts().layOut(spec).layout.get()) == 0;
+}
+
 Coverage Typesetter::rasterise(const engine::TextSpec& spec, double pixelsPerUnit) {
     const auto [layout, box] = fonts().layOut(spec);
     const auto pixels = [&](double units) {

@@ -29,6 +29,8 @@ public:
     engine::Size measure(const engine::TextSpec& spec);
     /// Covers exactly the measured box, and is at least one pixel each way.
     Coverage rasterise(const engine::TextSpec& spec, double pixelsPerUnit);
+    /// Whether the faces have a glyph for every character of the text.
+    bool canDraw(const engine::TextSpec& spec);
 
 private:
     class Fonts;
