@@ -38,7 +38,9 @@ struct Rect {
     constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
     constexpr Size size() const { return {width, height}; }
     /// The edges count as inside.
-    constexpr bool contains(Point p) const { return x <= p.x && p.x <= right() && y <= p.y && p.y <= bottom(); }
+    constexpr bool contains(Point p) const {
+        return x <= p.x && p.x <= right() && y <= p.y && p.y <= bottom();
+    }
     constexpr bool overlaps(const Rect& other) const {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
     }

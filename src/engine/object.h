@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,14 @@ struct Node;
 
 /// What the game may freely read and change of a display object.
 struct Properties {
-    Point position;          ///< Of the anchor, in the parent's coordinates.
-    Point scale{1, 1};       ///< A negative factor mirrors.
-    Point anchor{0.5, 0.5};  ///< In fractions of `size`.
-    Size size;               ///< Before scaling. A group has none.
-    double rotation = 0;     ///< Degrees, clockwise.
+    Point position;         ///< Of the anchor, in the parent's coordinates.
+    Point scale{1, 1};      ///< A negative factor mirrors.
+    Point anchor{0.5, 0.5}; ///< In fractions of `size`.
+    Size size;              ///< Before scaling. A group has none.
+    double rotation = 0;    ///< Degrees, clockwise.
     double alpha = 1;
     bool visible = true;
-    Color color;             ///< Fills a rectangle or a text, and tints an image.
+    Color color; ///< Fills a rectangle or a text, and tints an image.
     Blend blend = Blend::normal;
 };
 
@@ -37,12 +38,25 @@ using SpriteListener = std::function<void(SpritePhase)>;
 /// handle is harmless: like a default-made one, it ignores whatever is done to it.
 class Object {
 public:
+    /// Leads to the object's properties, or to a throw-away set once the object is gone.
+    class Access {
+    public:
+        explicit Access(Properties* properties) : properties_(properties) {}
+        Properties& get() { return properties_ ? *properties_ : spare_.emplace(); }
+        Properties* operator->() { return &get(); }
+
+    private:
+        Properties* properties_;
+        std::optional<Properties> spare_;
+    };
+
     Object() = default;
 
     /// Whether the object exists.
     explicit operator bool() const { return node() != nullptr; }
     bool operator==(const Object&) const = default;
-    Properties* operator->() const;
+    Access properties() const;
+    Access operator->() const { return properties(); }
 
     bool isGroup() const;
     Object parent() const;

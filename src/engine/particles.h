@@ -33,7 +33,7 @@ struct particlepreset {
     double scaleOutSpeed = 0;
     Time scaleOutDelay = Time::max();
     double maximumScale = std::numeric_limits<double>::infinity();
-    double weight = 0;          ///< A steady pull, downward when positive.
+    double weight = 0; ///< A steady pull, downward when positive.
     double rotationVariation = 0;
     double spin = 0;
     bool followsEmitter = false; ///< Whether it starts at the emitter's rotation.

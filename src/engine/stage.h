@@ -4,6 +4,7 @@
 #include "engine/platform.h"
 #include "engine/sheet.h"
 #include "engine/textures.h"
+#include "engine/transform.h"
 
 #include <memory>
 #include <optional>
@@ -73,7 +74,7 @@ public:
     /// Everything shown with an opacity above 0, on the screen or off it, bottom to top.
     std::vector<Appearance> describe() const;
     /// The shown objects within `group` that lie under `point`, topmost first.
-    std::vector<Object> objectsAt(Object group, Point point) const;
+    static std::vector<Object> objectsAt(Object group, Point point);
     /// Hand an event to the object's listener, if it has one, and tell whether that handled it.
     static bool deliver(Object object, const Touch& touch);
     static bool deliverTap(Object object, Point point);
@@ -81,13 +82,16 @@ public:
 
 private:
     friend class Object;
-    struct Slot;
+    struct Slot {
+        std::unique_ptr<Node> node;
+        std::uint32_t generation = 0;
+    };
 
     Object newObject();
     void free(Object object);
     void renderText(Node& node);
     template <class Visitor>
-    static void visitShown(Object group, const Visitor& visitor);
+    static void visitShown(Object group, const Transform& outer, double alpha, const Visitor& visitor);
 
     Graphics& graphics_;
     const System& system_;

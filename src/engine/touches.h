@@ -7,7 +7,8 @@
 namespace coralwend::engine {
 
 /// Follows one touch at a time and takes its events to the listening objects: to the object with the focus
-/// if there is one, else to those under the finger, topmost first, until one handles the event.
+/// if there is one, else to those under the finger, topmost first, until one handles the event or
+/// takes the focus.
 class Touches {
 public:
     explicit Touches(Stage& stage) : stage_(stage) {}
