@@ -15,7 +15,7 @@ public:
     PressedControl(engine::Touches& touches, engine::Object control, Press press)
         : touches_(touches), control_(control), press_(std::move(press)) {}
 
-    bool handle(const engine::Touch& touch) {
+    void handle(const engine::Touch& touch) {
         const bool inside = press_.everywhereInside || withinbounds(control_, touch.position);
         if (touch.phase == Phase::began) {
             active_ = true;
@@ -25,7 +25,6 @@ public:
             call(press_.onTouch, touch);
         } else if (!active_ || (touch.phase == Phase::cancelled && !press_.cancelReleases)) {
             touches_.releaseFocus();
-            return false;
         } else if (touch.phase == Phase::moved) {
             show(inside ? pressedAlpha : 1);
             call(press_.onTouch, touch);
@@ -38,7 +37,6 @@ public:
             if (inside)
                 call(press_.onRelease);
         }
-        return press_.keepsTouch;
     }
 
 private:
@@ -69,7 +67,10 @@ bool withinbounds(engine::Object object, engine::Point point) {
 void listenForPress(engine::Engine& engine, engine::Object control, Press press) {
     // Shared, because a listener is called through a copy: its action may well remove it.
     const auto state = std::make_shared<PressedControl>(engine.touches, control, std::move(press));
-    control.setTouchListener([state](const engine::Touch& touch) { return state->handle(touch); });
+    control.setTouchListener([state](const engine::Touch& touch) {
+        state->handle(touch);
+        return false; // A drag that began on the background goes on beneath the control.
+    });
 }
 
 } // namespace coralwend::app

@@ -25,8 +25,6 @@ struct Press {
     bool everywhereInside = false;
     /// A cancelled touch counts as a release. Otherwise it leaves the control just as it is.
     bool cancelReleases = false;
-    /// The pressing touch does not go on to the objects beneath.
-    bool keepsTouch = false;
 };
 
 /// Makes `press` the control's touch listener, in place of any earlier one.

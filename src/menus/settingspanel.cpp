@@ -47,11 +47,9 @@ Object newCaption(const Page& page, const Layout::SettingsButton& layout, Point 
     return caption;
 }
 
-/// Sliding off never undoes the press. During a fade the row and the settings button listen right beneath
-/// the controls that are fading out, and would take the touch from them.
+/// Sliding off never undoes the press.
 app::Press pressFor(engine::Action action) {
-    return {
-        .onRelease = std::move(action), .everywhereInside = true, .cancelReleases = true, .keepsTouch = true};
+    return {.onRelease = std::move(action), .everywhereInside = true, .cancelReleases = true};
 }
 
 } // namespace
