@@ -97,13 +97,13 @@ constexpr Translations table[] = {
     {"Outline:", {{
         {"es", "Contorno:"}, {"fr", "Contours :"}, {"it", "Contorni:"}, {"de", "Umrisse:"},
         {"pt", "Contorno:"}, {"pt-PT", "Contorno:"}, {"nl", "Omtrek:"}, {"sv", "Konturer:"},
-        {"da", "Omrids:"}, {"nb", "Omriss:"}, {"fi", "Ääriviivat:"}, {"ru", "Контуры:"},
-        {"ja", "ピースの線:"}, {"ko", "윤곽:"}, {"zh-Hans", "轮廓:"}, {"zh-Hant", "輪廓:"},
+        {"da", "Omrids:"}, {"nb", "Omriss:"}, {"fi", "Ääriviivat:"}, {"ru", "Линии:"}, {"ja", "ピースの線:"},
+        {"ko", "윤곽:"}, {"zh-Hans", "轮廓:"}, {"zh-Hant", "輪廓:"},
         {"ar", "الحدود:"},
     }}},
     {"On", {{
         {"es", "Sí"}, {"fr", "Oui"}, {"it", "Sì"}, {"de", "An"}, {"pt", "Sim"}, {"pt-PT", "Sim"},
-        {"nl", "Aan"}, {"sv", "På"}, {"da", "Til"}, {"nb", "På"}, {"fi", "Kyllä"}, {"ru", "Вкл."},
+        {"nl", "Aan"}, {"sv", "På"}, {"da", "Til"}, {"nb", "På"}, {"fi", "On"}, {"ru", "Вкл."},
         {"ja", "オン"}, {"ko", "켬"}, {"zh-Hans", "开"}, {"zh-Hant", "開"},
         {"ar", "تشغيل"},
     }}},
@@ -128,7 +128,7 @@ constexpr Translations table[] = {
         {"nl", "3 sec. vasthouden"}, {"sv", "Håll i 3 sekunder"}, {"da", "Hold i 3 sekunder"},
         {"nb", "Hold i 3 sekunder"}, {"fi", "Paina 3 sekuntia"}, {"ru", "Держите 3 секунды"},
         {"ja", "3秒間長押し"}, {"ko", "3초간 누르세요"}, {"zh-Hans", "按住 3 秒"}, {"zh-Hant", "按住 3 秒"},
-        {"ar", "اضغط لمدة 3 ثوانٍ"},
+        {"ar", "اضغط لمدة 3 ثوان"},
     }}},
     {"Hold to remove notices", {{
         {"es", "Mantén para quitar avisos"}, {"fr", "Maintenez pour masquer"},
@@ -138,7 +138,7 @@ constexpr Translations table[] = {
         {"da", "Hold for at fjerne"}, {"nb", "Hold for å fjerne"}, {"fi", "Poista painamalla pitkään"},
         {"ru", "Держите, чтобы убрать"}, {"ja", "長押しでお知らせを消す"}, {"ko", "길게 눌러 알림 지우기"},
         {"zh-Hans", "按住以移除通知"}, {"zh-Hant", "按住以移除通知"},
-        {"ar", "اضغط مطولًا لإزالة الإعلانات"},
+        {"ar", "اضغط مطولًا للحذف"},
     }}},
 
     // The parents' screen.
@@ -151,7 +151,7 @@ constexpr Translations table[] = {
         {"fi", "Tuotanto: Wendrik Ostravel"}, {"ru", "Автор: Wendrik Ostravel"},
         {"ja", "制作: Wendrik Ostravel"}, {"ko", "제작: Wendrik Ostravel"},
         {"zh-Hans", "制作: Wendrik Ostravel"}, {"zh-Hant", "製作: Wendrik Ostravel"},
-        {"ar", "إنتاج Wendrik Ostravel"},
+        {"ar", "المطور: Wendrik Ostravel"},
     }}},
     {"Illustrated by Talwyn Brisque", {{
         {"es", "Ilustrado por Talwyn Brisque"}, {"fr", "Illustré par Talwyn Brisque"},
@@ -162,14 +162,14 @@ constexpr Translations table[] = {
         {"fi", "Kuvitus: Talwyn Brisque"}, {"ru", "Художник: Talwyn Brisque"},
         {"ja", "イラスト: Talwyn Brisque"}, {"ko", "그림: Talwyn Brisque"}, {"zh-Hans", "插画: Talwyn Brisque"},
         {"zh-Hant", "插畫: Talwyn Brisque"},
-        {"ar", "رسوم Talwyn Brisque"},
+        {"ar", "الرسومات: Talwyn Brisque"},
     }}},
     {"Full credits:", {{
         {"es", "Créditos:"}, {"fr", "Crédits :"}, {"it", "Riconoscimenti:"}, {"de", "Mitwirkende:"},
         {"pt", "Créditos:"}, {"pt-PT", "Ficha técnica:"}, {"nl", "Colofon:"}, {"sv", "Medverkande:"},
         {"da", "Medvirkende:"}, {"nb", "Medvirkende:"}, {"fi", "Tekijät:"}, {"ru", "Все авторы:"},
         {"ja", "クレジット:"}, {"ko", "만든 사람들:"}, {"zh-Hans", "制作名单:"}, {"zh-Hant", "製作名單:"},
-        {"ar", "فريق العمل:"},
+        {"ar", "المساهمون:"},
     }}},
     {"Visit our website for support or suggestions", {{
         {"es", "Ayuda y sugerencias en nuestra web"}, {"fr", "Aide et suggestions sur notre site"},

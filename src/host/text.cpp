@@ -46,7 +46,7 @@ std::vector<Face> facesFor(const engine::TextSpec& spec) {
                 {"Andika-Bold.ttf", 0.78},
                 {arabic, 0.85},
                 hanFace(spec.language, 0.9)};
-    return {{"Andika-Regular.ttf"}, {arabic}, hanFace(spec.language, 1)};
+    return {{"Andika-Regular.ttf", 0.82}, {arabic, 0.85}, hanFace(spec.language, 0.9)};
 }
 
 // In ems. A box is centred on the capitals and not on the ink, so that labels in a row share a baseline.
