@@ -68,7 +68,7 @@ protected:
         // The graphics driver keeps memory to the end, which is no leak of the game's.
         game_.emplace(Words{"env", display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
                             "SDL_DISKAUDIOFILE=" + recording_.string(), "XDG_DATA_HOME=" + home_.string(),
-                            "ASAN_OPTIONS=detect_leaks=0", programs_ / "coralwend"});
+                            "ASAN_OPTIONS=detect_leaks=0", CORALWEND_PROGRAM});
     }
 
     void TearDown() override {
@@ -92,7 +92,7 @@ protected:
 
     /// Makes the drags so far, over and over, until that sound has reached the audio output.
     testing::AssertionResult repeatUntilHeard(const std::string& name) {
-        const Samples sound = readSamples(assets_ / name, 1);
+        const Samples sound = readSamples(fs::path{CORALWEND_ASSETS} / name, 1);
         Words command{"env", display_, "xdotool"};
         command.insert(command.end(), gesture_.begin(), gesture_.end());
         gesture_.clear();
@@ -122,8 +122,6 @@ private:
         ASSERT_FALSE(display_.ends_with(':')) << "Xvfb did not start";
     }
 
-    const fs::path programs_ = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path assets_ = programs_ / "assets";
     const fs::path home_ = fs::temp_directory_path() / ("coralwend-window-" + std::to_string(getpid()));
     const fs::path recording_ = home_ / "audio.raw";
     std::string display_ = "DISPLAY=:";
