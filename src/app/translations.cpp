@@ -105,13 +105,13 @@ constexpr Translations table[] = {
         {"es", "Sí"}, {"fr", "Oui"}, {"it", "Sì"}, {"de", "An"}, {"pt", "Sim"}, {"pt-PT", "Sim"},
         {"nl", "Aan"}, {"sv", "På"}, {"da", "Til"}, {"nb", "På"}, {"fi", "On"}, {"ru", "Вкл."},
         {"ja", "オン"}, {"ko", "켬"}, {"zh-Hans", "开"}, {"zh-Hant", "開"},
-        {"ar", "تشغيل"},
+        {"ar", "نعم"},
     }}},
     {"Off", {{
         {"es", "No"}, {"fr", "Non"}, {"it", "No"}, {"de", "Aus"}, {"pt", "Não"}, {"pt-PT", "Não"},
         {"nl", "Uit"}, {"sv", "Av"}, {"da", "Fra"}, {"nb", "Av"}, {"fi", "Ei"}, {"ru", "Выкл."},
         {"ja", "オフ"}, {"ko", "끔"}, {"zh-Hans", "关"}, {"zh-Hant", "關"},
-        {"ar", "إيقاف"},
+        {"ar", "لا"},
     }}},
 
     // The parents' gate and the house advert.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "support/player.h"
+#include "drive/session.h"
+#include "drive/temporaryfolder.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace coralwend::tests {
@@ -14,38 +12,31 @@ namespace coralwend::tests {
 class Device {
 public:
     explicit Device(app::Store store = app::Store::google) {
-        std::string folder = (std::filesystem::temp_directory_path() / "coralwend-XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            throw std::runtime_error("cannot make " + folder);
-        options.data = folder;
+        options.data = folder_.path();
         options.store = store;
-    }
-    ~Device() {
-        player_.reset();
-        std::filesystem::remove_all(options.data);
     }
 
     /// Ends the running game, if there is one, and starts it anew.
-    Player& launch() {
-        player_.reset();
-        player_ = std::make_unique<Player>(options);
-        return *player_;
+    drive::Session& launch() {
+        session_.reset();
+        session_ = std::make_unique<drive::Session>(options);
+        return *session_;
     }
     /// Launches the game and waits until the title menu has faded in.
-    Player& launchToTitle() {
+    drive::Session& launchToTitle() {
         launch().frames(splashFrames + fadeFrames);
-        return *player_;
+        return *session_;
     }
 
     // Of the running game.
-    Player* operator->() { return player_.get(); }
-    engine::Documents& documents() { return player_->engine().platform.documents; }
+    drive::Session* operator->() { return session_.get(); }
+    engine::Documents& documents() { return session_->engine().platform.documents; }
     /// The settings in storage.
     engine::Values saved() { return documents().readBox("settings"); }
     /// Of the topmost object with that image; 0 where none shows.
     double alphaOf(const std::string& image) {
         double alpha = 0;
-        for (const engine::Appearance& object : player_->objects())
+        for (const engine::Appearance& object : session_->objects())
             if (object.image == image)
                 alpha = object.alpha;
         return alpha;
@@ -57,7 +48,8 @@ public:
     drive::Options options;
 
 private:
-    std::unique_ptr<Player> player_;
+    drive::TemporaryFolder folder_;
+    std::unique_ptr<drive::Session> session_;
 };
 
 } // namespace coralwend::tests
