@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include <jpeglib.h>
-#include <png.h>
 
 namespace coralwend::bake {
 namespace {
@@ -101,36 +100,9 @@ Bitmap readPng(const fs::path& file) {
     return image;
 }
 
-/// The pixel itself or, if it is clear, its most opaque neighbour. A renderer that scales an image mixes in
-/// the colour of clear pixels too, and black ones would draw a dark fringe around everything.
-std::uint32_t colourSource(const Bitmap& image, int x, int y, int width, int height) {
-    std::uint32_t best = image.at(x, y);
-    if (best == 0)
-        for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
-            for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx)
-                best = std::max(best, image.at(nx, ny));
-    return best;
-}
-
 void writePng(const fs::path& file, const Bitmap& image) {
-    const int width = image.width();
-    const int height = image.height();
-    std::vector<png_byte> rgba;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t source = colourSource(image, x, y, width, height);
-            const std::uint32_t alpha = std::max(source >> 24, 1U);
-            for (const int shift : {16, 8, 0})
-                rgba.push_back(static_cast<png_byte>(
-                    std::min(((source >> shift & 0xff) * 255 + alpha / 2) / alpha, 255U)));
-            rgba.push_back(static_cast<png_byte>(image.alpha(x, y)));
-        }
-    png_image png{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width),
-                  .height = static_cast<png_uint_32>(height),
-                  .format = PNG_FORMAT_RGBA};
-    if (!png_image_write_to_file(&png, file.c_str(), 0, rgba.data(), 0, nullptr))
-        throw std::runtime_error("cannot write " + file.string() + ": " + png.message);
+    if (cairo_surface_write_to_png(image.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 } // namespace
