@@ -18,6 +18,10 @@ public:
     double fraction() { return static_cast<double>(generator_()) / (std::mt19937::max() + 1.0); }
     /// A whole number, both ends included.
     int between(int low, int high) { return low + static_cast<int>(fraction() * (high - low + 1)); }
+    /// A place in a list of that size.
+    std::size_t index(std::size_t size) {
+        return static_cast<std::size_t>(fraction() * static_cast<double>(size));
+    }
     bool oneIn(int odds) { return between(1, odds) == odds; }
 
 private:

@@ -41,7 +41,7 @@ void Touches::deliver(const Touch& touch) {
         return;
     }
     for (const Object object : Stage::objectsAt(stage_.root(), touch.position))
-        if (Stage::deliver(object, touch) || focus_)
+        if (Stage::deliver(object, touch))
             return;
 }
 

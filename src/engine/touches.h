@@ -7,8 +7,7 @@
 namespace coralwend::engine {
 
 /// Follows one touch at a time and takes its events to the listening objects: to the object with the focus
-/// if there is one, else to those under the finger, topmost first, until one handles the event or
-/// takes the focus.
+/// if there is one, else to those under the finger, topmost first, until one handles the event.
 class Touches {
 public:
     explicit Touches(Stage& stage) : stage_(stage) {}
@@ -20,6 +19,7 @@ public:
 
     /// The focus ends with the touch or with the object.
     void setFocus(Object object) { focus_ = object; }
+    bool hasFocus() const { return static_cast<bool>(focus_); }
     void releaseFocus() { focus_ = {}; }
 
 private:
