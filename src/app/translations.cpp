@@ -92,26 +92,26 @@ constexpr Translations table[] = {
         {"pt-PT", "Fundo:"}, {"nl", "Achtergrond:"}, {"sv", "Bakgrund:"}, {"da", "Baggrund:"},
         {"nb", "Bakgrunn:"}, {"fi", "Tausta:"}, {"ru", "Фон:"}, {"ja", "背景:"}, {"ko", "배경:"},
         {"zh-Hans", "背景:"}, {"zh-Hant", "背景:"},
-        {"ar", "الخلفية:"},
+        {"ar", "خلفية:"},
     }}},
     {"Outline:", {{
         {"es", "Contorno:"}, {"fr", "Contours :"}, {"it", "Contorni:"}, {"de", "Umrisse:"},
         {"pt", "Contorno:"}, {"pt-PT", "Contorno:"}, {"nl", "Omtrek:"}, {"sv", "Konturer:"},
         {"da", "Omrids:"}, {"nb", "Omriss:"}, {"fi", "Ääriviivat:"}, {"ru", "Линии:"}, {"ja", "ピースの線:"},
         {"ko", "윤곽:"}, {"zh-Hans", "轮廓:"}, {"zh-Hant", "輪廓:"},
-        {"ar", "الحدود:"},
+        {"ar", "حدود:"},
     }}},
     {"On", {{
         {"es", "Sí"}, {"fr", "Oui"}, {"it", "Sì"}, {"de", "An"}, {"pt", "Sim"}, {"pt-PT", "Sim"},
         {"nl", "Aan"}, {"sv", "På"}, {"da", "Til"}, {"nb", "På"}, {"fi", "On"}, {"ru", "Вкл."},
         {"ja", "オン"}, {"ko", "켬"}, {"zh-Hans", "开"}, {"zh-Hant", "開"},
-        {"ar", "نعم"},
+        {"ar", "تشغيل"},
     }}},
     {"Off", {{
         {"es", "No"}, {"fr", "Non"}, {"it", "No"}, {"de", "Aus"}, {"pt", "Não"}, {"pt-PT", "Não"},
         {"nl", "Uit"}, {"sv", "Av"}, {"da", "Fra"}, {"nb", "Av"}, {"fi", "Ei"}, {"ru", "Выкл."},
         {"ja", "オフ"}, {"ko", "끔"}, {"zh-Hans", "关"}, {"zh-Hant", "關"},
-        {"ar", "لا"},
+        {"ar", "إيقاف"},
     }}},
 
     // The parents' gate and the house advert.
