@@ -16,6 +16,9 @@ public:
         : touches_(touches), control_(control), press_(std::move(press)) {}
 
     void handle(const engine::Touch& touch) {
+        // A control above this one has taken the press, and one finger presses one control.
+        if (touch.phase == Phase::began && touches_.hasFocus())
+            return;
         const bool inside = press_.everywhereInside || withinbounds(control_, touch.position);
         if (touch.phase == Phase::began) {
             active_ = true;

@@ -1,43 +1,20 @@
 #include "menus/page.h"
 
+#include "app/smoke.h"
+
 #include <utility>
 
 namespace coralwend::menus {
 namespace {
 
-using namespace std::chrono_literals;
 using engine::Object;
 
 constexpr engine::Point smokeSource{360, 60};
-constexpr double puffsPerSecond = 2;
-
-const engine::particlepreset puff{
-    .image = "puff.png",
-    .size = {149, 140},
-    .speedVariation = 20,
-    .alpha = 0,
-    .alphaVariation = 0.15,
-    .fadeInSpeed = 1,
-    .fadeOutSpeed = -0.3,
-    .fadeOutDelay = 2500ms,
-    .scale = 0.05,
-    .scaleVariation = 0.2,
-    .growthSpeed = 0.1,
-    .scaleOutSpeed = 0.01,
-    .scaleOutDelay = 2500ms,
-    .weight = -0.007,
-    .rotationVariation = 360,
-    .spin = 10,
-    .shape = engine::EmissionShape::line,
-    .radius = 5,
-    .lifeTime = 7000ms,
-    .colorChange = {-0.078, -0.078, -0.059},
-};
 
 void startSmoke(engine::ParticleSystem& particles, Object group) {
     group.insert(particles.createEmitter("Smoke1", smokeSource, 0, true));
-    particles.createType("SmokeParticles", puff);
-    particles.attach("Smoke1", "SmokeParticles", puffsPerSecond, 9999ms);
+    particles.createType("SmokeParticles", app::smokePuffs(app::craterPuff));
+    particles.attach("Smoke1", "SmokeParticles", app::puffsPerSecond, app::smokeDuration);
     particles.start("Smoke1");
 }
 

@@ -1,0 +1,109 @@
+#include "support/player.h"
+
+#include "art/piecelayout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace coralwend::tests {
+
+using engine::Appearance;
+using engine::Phase;
+using engine::Point;
+
+void Player::tap(Point point) {
+    touch(Phase::began, point);
+    touch(Phase::ended, point);
+}
+
+void Player::scrollTo(const std::string& thumbnail) {
+    constexpr double rowY = 161;
+    for (int drags = 0; drags < 100; ++drags) {
+        const double x = find(thumbnail).position.x;
+        if (x > 0 && x < engine::contentArea.width)
+            return;
+        // Wherever the row stands, one of two points half a pitch apart lies on a picture.
+        for (const double from : {190, 290}) {
+            const Point to{from + (x > 0 ? -50 : 50), rowY};
+            touch(Phase::began, {from, rowY});
+            touch(Phase::moved, to);
+            touch(Phase::ended, to);
+        }
+    }
+    throw std::runtime_error("the row does not reach " + thumbnail);
+}
+
+void Player::open(int puzzle, int pieces) {
+    const auto waitFor = [this](const std::string& name) {
+        for (int waited = 0; scene() != name; ++waited) {
+            if (waited > 10 * engine::framesPerSecond)
+                throw std::runtime_error(name + " does not open");
+            frames(1);
+        }
+    };
+    waitFor("title");
+    game().globals().settings.store("numberofpieces", static_cast<double>(pieces));
+    const std::string thumbnail = "puz" + std::to_string(puzzle) + ".jpg";
+    scrollTo(thumbnail);
+    tap(find(thumbnail).position);
+    waitFor("puzzle" + std::to_string(puzzle));
+}
+
+std::vector<Appearance> Player::findAll(const std::string& image) const {
+    std::vector<Appearance> found = objects();
+    std::erase_if(found, [&](const Appearance& object) { return object.image != image; });
+    return found;
+}
+
+Appearance Player::find(const std::string& image) const {
+    const std::vector<Appearance> found = findAll(image);
+    if (found.empty())
+        throw std::runtime_error(image + " does not show");
+    return found.back();
+}
+
+Point Player::homeOf(const Appearance& piece) {
+    return art::layoutFor(std::stoi(piece.mask)).pieces[static_cast<std::size_t>(piece.frame - 1)].piecehome;
+}
+
+std::vector<Appearance> Player::loosePieces() const {
+    std::vector<Appearance> pieces = objects();
+    std::erase_if(pieces, [](const Appearance& object) {
+        return object.mask.empty() || object.position == homeOf(object);
+    });
+    return pieces;
+}
+
+Appearance Player::pickUp() {
+    const std::vector<Appearance> pieces = loosePieces();
+    if (pieces.empty())
+        throw std::runtime_error("no piece is left");
+    // The anchor of every piece lies within its shape, and clear of the buttons.
+    finger_ = pieces.back().position;
+    touch(Phase::began, finger_);
+    return pieces.back();
+}
+
+void Player::carryTo(Point position) {
+    finger_ = position;
+    touch(Phase::moved, finger_);
+}
+
+void Player::letGo(Phase phase) {
+    touch(phase, finger_);
+}
+
+void Player::placePiece() {
+    const Appearance piece = pickUp();
+    carryTo(homeOf(piece));
+    letGo();
+    if (piece.object->position != homeOf(piece))
+        throw std::runtime_error(piece.mask + " cannot be taken home");
+}
+
+void Player::solve() {
+    while (!loosePieces().empty())
+        placePiece();
+}
+
+} // namespace coralwend::tests

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "drive/session.h"
+
+#include <optional>
+
+namespace coralwend::tests {
+
+/// Someone who plays the game with one finger and sees only what is on the screen.
+class Player : public drive::Session {
+public:
+    using Session::Session;
+
+    void tap(engine::Point point);
+    /// Goes from the splash or the title menu to a puzzle, and waits until it has faded in.
+    void open(int puzzle, int pieces = 9);
+
+    /// Bottom to top.
+    std::vector<engine::Appearance> findAll(const std::string& image) const;
+    /// The topmost one. Throws where none shows.
+    engine::Appearance find(const std::string& image) const;
+    bool sees(const std::string& image) const { return !findAll(image).empty(); }
+
+    /// The pieces that show and are not yet home, bottom to top. A piece's number is its `frame`.
+    std::vector<engine::Appearance> loosePieces() const;
+    static engine::Point homeOf(const engine::Appearance& piece);
+    /// Puts the finger down on the topmost loose piece, which it gives as it lay.
+    engine::Appearance pickUp();
+    /// Moves the finger so that the piece in hand has its anchor at `position`.
+    void carryTo(engine::Point position);
+    void letGo(engine::Phase phase = engine::Phase::ended);
+    void placePiece();
+    /// Places every piece. It runs no frame.
+    void solve();
+
+private:
+    void scrollTo(const std::string& thumbnail);
+
+    engine::Point finger_;
+};
+
+} // namespace coralwend::tests
