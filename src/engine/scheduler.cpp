@@ -60,7 +60,8 @@ void Scheduler::stepTransitions(Time now) {
     std::erase_if(transitions_, [&](const Transition& transition) {
         if (!transition.object)
             return true;
-        double& value = transition.object.properties().get().*transition.property;
+        Object::Access access = transition.object.properties();
+        double& value = access.get().*transition.property;
         // A transition started by one of this frame's timers may start later than `now`.
         const std::chrono::duration<double> elapsed = std::max(now - transition.start, Time{});
         if (elapsed < transition.duration) {

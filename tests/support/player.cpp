@@ -78,14 +78,21 @@ Appearance Player::pickUp() {
     const std::vector<Appearance> pieces = loosePieces();
     if (pieces.empty())
         throw std::runtime_error("no piece is left");
-    // The anchor of every piece lies within its shape, and clear of the buttons.
-    finger_ = pieces.back().position;
+    const Appearance& piece = pieces.back();
+    // The anchor itself may lie in the socket for a neighbour's tab.
+    for (const Point grip : {Point{0, 0}, Point{-5, 0}, Point{5, 0}, Point{0, -5}, Point{0, 5}}) {
+        grip_ = grip;
+        finger_ = piece.position + grip;
+        const std::vector<engine::Object> under = engine::Stage::objectsAt(engine().stage.root(), finger_);
+        if (std::ranges::find(under, piece.object) != under.end())
+            break;
+    }
     touch(Phase::began, finger_);
-    return pieces.back();
+    return piece;
 }
 
 void Player::carryTo(Point position) {
-    finger_ = position;
+    finger_ = position + grip_;
     touch(Phase::moved, finger_);
 }
 

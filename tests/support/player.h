@@ -37,6 +37,7 @@ private:
     void scrollTo(const std::string& thumbnail);
 
     engine::Point finger_;
+    engine::Point grip_; // From the anchor of the piece in hand.
 };
 
 } // namespace coralwend::tests
