@@ -63,7 +63,7 @@ void Alerts::open() {
     };
     double y = padding;
     for (const Object text :
-         {newLabel(alert.title, 19, innerWidth), newLabel(alert.message, 14, innerWidth)}) {
+         {newLabel(alert.title, 22, innerWidth), newLabel(alert.message, 16, innerWidth)}) {
         text->position.y = y + text->size.height / 2;
         y += text->size.height + gap;
     }
@@ -74,7 +74,7 @@ void Alerts::open() {
     std::vector<Object> labels;
     double height = buttonHeight;
     for (const std::string& text : alert.buttons) {
-        labels.push_back(newLabel(text, 13, width - gap));
+        labels.push_back(newLabel(text, 15, width - gap));
         height = std::max(height, labels.back()->size.height + gap);
     }
     double x = -innerWidth / 2;

@@ -11,7 +11,7 @@ constexpr double frameSeconds = 1.0 / framesPerSecond;
 /// its life, and a snowflake reaches the ground within its own.
 constexpr double gravity = 900;
 /// Units per second for a speed of 1.
-constexpr double pace = 0.6;
+constexpr double pace = 0.85;
 
 /// An opacity or a colour channel, one frame later.
 double shifted(double fraction, double change) {
@@ -120,7 +120,7 @@ void ParticleSystem::advance(Particle& particle) {
     Object::Access access = particle.object.properties();
     Properties& shown = access.get();
 
-    particle.speed = std::max(particle.speed + preset.speedChange, 0.0);
+    particle.speed *= 1 + preset.speedChange / 100;
     particle.fallSpeed += preset.weight * gravity * frameSeconds;
     const Point velocity =
         particle.direction * (particle.speed * pace * particle.emitterScale) + Point{0, particle.fallSpeed};

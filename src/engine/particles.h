@@ -20,7 +20,7 @@ struct particlepreset {
     Size size;
     double speed = 0; ///< A negative speed leaves in the opposite direction.
     double speedVariation = 0;
-    double speedChange = 0;        ///< Per frame. A negative change brakes the particle until it rests.
+    double speedChange = 0;        ///< In percent per frame.
     double directionVariation = 0; ///< The width of the fan round the emitter's direction.
     double alpha = 1;
     double alphaVariation = 0;

@@ -55,18 +55,28 @@ Bitmap compose(const std::vector<board::Figure>& figures, const fs::path& assets
     return picture;
 }
 
-/// Fills a window in the middle of `card` with as much of the picture as its shape allows.
-void fillWindow(Bitmap& card, Size window, const Bitmap& picture) {
-    const Rect all = whole(picture);
-    const double zoom = std::max(window.width / all.width, window.height / all.height);
-    paint(card.pen().get(), picture, Rect::around(all.centre(), {window.width / zoom, window.height / zoom}),
-          Rect::around(whole(card).centre(), window));
+/// How much of the picture's top can go before a creature is cut.
+double headroomOf(const std::vector<board::Figure>& figures) {
+    double headroom = art::pictureArea.height;
+    for (const board::Figure& figure : figures)
+        if (figure.sheet)
+            headroom = std::min(headroom, figure.position.y + placementOf(figure).to.y * figure.scale.y);
+    return std::max(headroom, 0.0);
 }
 
-Bitmap thumbnail(const Bitmap& picture, const fs::path& artwork) {
+/// Fills a window in the middle of `card` with as much of the picture as its shape allows.
+void fillWindow(Bitmap& card, Size window, const Bitmap& picture, double headroom = 0) {
+    const Rect all = whole(picture);
+    const double zoom = std::max(window.width / all.width, window.height / all.height);
+    Rect shown = Rect::around(all.centre(), {window.width / zoom, window.height / zoom});
+    shown.y = std::min(shown.y, headroom);
+    paint(card.pen().get(), picture, shown, Rect::around(whole(card).centre(), window));
+}
+
+Bitmap thumbnail(const Bitmap& picture, double headroom, const fs::path& artwork) {
     const Bitmap frame = renderDrawing(artwork / thumbnailFrame);
     Bitmap card{frame.units()};
-    fillWindow(card, thumbnailWindow, picture);
+    fillWindow(card, thumbnailWindow, picture, headroom);
     paint(card.pen().get(), frame, whole(frame), whole(card));
     return card;
 }
@@ -108,8 +118,9 @@ std::vector<Job> pictureJobs(const fs::path& artwork, const fs::path& assets) {
         const std::string shortName = "puz" + std::to_string(++number);
         jobs.push_back(pictureJob(puzzle->picture + ".jpg", figures, assets, {},
                                   [](Bitmap picture) { return picture; }));
-        jobs.push_back(pictureJob(shortName + ".jpg", figures, assets, withParts(artwork / thumbnailFrame),
-                                  [=](const Bitmap& picture) { return thumbnail(picture, artwork); }));
+        jobs.push_back(pictureJob(
+            shortName + ".jpg", figures, assets, withParts(artwork / thumbnailFrame),
+            [=](const Bitmap& picture) { return thumbnail(picture, headroomOf(figures), artwork); }));
         if (number == puzzleInSettings)
             jobs.push_back(
                 pictureJob(shortName + "set.jpg", figures, assets, withParts(artwork / settingsPanel),
