@@ -5,3 +5,14 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// Fontconfig links its data by offsets, which the leak checker cannot follow, and SDL keeps its connections
+/// to D-Bus until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
+
+/// The programs' standard error is part of what the tests look at.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
