@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace coralwend::bench {
 namespace {
 
@@ -27,6 +29,7 @@ std::vector<engine::Cutout> NotingGraphics::cutOut(const std::string& picture,
 }
 
 Rig::Rig(engine::Size pixels) : window(pixels, host::Window::Mode::windowed) {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // As host::Desktop does for the game.
     while (game.currentScene() != "title")
         frames(stride);
     game.globals().settings.store("numberofpieces", double{pieceCount});
