@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <exception>
-#include <ranges>
 #include <utility>
 
 namespace coralwend::app {
@@ -83,12 +82,13 @@ void scenewright::changeScene(const SceneParams& params, const std::string& name
 
 /// Gives the scene whatever lies loose on the stage. Taken from the top, it lands in reverse order.
 void scenewright::sweep(const Scene& scene) {
-    const std::vector<Object> loose = engine_.stage.root().children();
+    std::vector<Object> loose = engine_.stage.root().children();
     if (scene.name == noScene) {
         fixtures_ = loose;
         return;
     }
-    for (const Object object : loose | std::views::reverse)
+    std::ranges::reverse(loose);
+    for (const Object object : loose)
         if (std::ranges::find(fixtures_, object) == fixtures_.end())
             scene.group.insert(object);
 }

@@ -81,7 +81,8 @@ void Scheduler::stepTransitions(Time now) {
 void Scheduler::callListeners() {
     std::erase(listeners_, nullptr);
     // By index: a listener may add others, which moves the list.
-    for (std::size_t i = 0, count = listeners_.size(); i < count; ++i)
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i)
         if (const FrameListener* listener = listeners_[i])
             listener->action_();
 }

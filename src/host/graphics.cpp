@@ -88,6 +88,7 @@ std::vector<engine::Cutout> Graphics::cutOut(const std::string& picture,
     const Bitmap whole = Bitmap::load(assets_ / picture);
     // Every file is read before any id is given out, so that a damaged one leaves nothing behind.
     std::vector<Bitmap> masks;
+    masks.reserve(stencils.size());
     for (const engine::Stencil& stencil : stencils)
         masks.push_back(Bitmap::load(assets_ / stencil.mask));
 

@@ -27,6 +27,7 @@ struct Face {
     double sizeFactor = 1;
     unsigned index = 0; ///< Within a collection.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that it sees is the compiler's own.
     auto operator<=>(const Face&) const = default;
 };
 

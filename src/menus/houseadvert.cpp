@@ -25,7 +25,7 @@ HouseAdvert::HouseAdvert(const Page& page)
     for (const Object part : parts)
         part->alpha = 0;
     page.fade(parts, 1);
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the functions that the holds own.
 
 /// A control can still be pressed while the advert fades away, and that must not bring it back.
 std::function<void(double)> HouseAdvert::opacityOf(Object control) const {

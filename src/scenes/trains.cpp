@@ -2,8 +2,6 @@
 
 #include "scenes/vehicles.h"
 
-#include <algorithm>
-
 namespace coralwend::scenes {
 
 using board::Cast;
@@ -93,7 +91,8 @@ Order twoTrainsOver(Order behind) {
 
 Order apatoFirst() {
     Order order = board::puzzlecontent{}.startorder;
-    std::ranges::stable_partition(order, [](board::Element element) { return element == apato; });
+    std::erase(order, apato);
+    order.insert(order.begin(), apato);
     return order;
 }
 
