@@ -2,6 +2,7 @@
 #include "bake/files.h"
 #include "bake/jobs.h"
 #include "bake/sounds.h"
+#include "drive/temporaryfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,8 @@ struct PlacedMasks {
                     if (!inside)
                         outsideFrame += mask.alpha(x, y) > 0;
                     else if (mask.alpha(x, y) == 255)
-                        ++layers.at(static_cast<std::size_t>(static_cast<int>(at.y) * width +
-                                                             static_cast<int>(at.x)));
+                        ++layers.at(static_cast<std::size_t>(at.y) * static_cast<std::size_t>(width) +
+                                    static_cast<std::size_t>(at.x));
                 }
         }
         showingBoard = static_cast<int>(std::ranges::count(layers, 0));
@@ -142,12 +143,7 @@ TEST(Assets, SoundsAreAudibleAndNeitherClipNorClick) {
 
 class Baker : public testing::Test {
 protected:
-    Baker() {
-        std::string pattern = fs::temp_directory_path() / "coralwend-bake-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        fs::create_directory(folder / "parts");
-    }
-    ~Baker() override { fs::remove_all(folder); }
+    Baker() { fs::create_directory(folder / "parts"); }
 
     fs::path draw(const std::string& name, const std::string& body,
                   const std::string& attributes = "") const {
@@ -164,7 +160,8 @@ protected:
     }
     fs::path asset(const std::string& name) const { return folder / "assets" / name; }
 
-    fs::path folder;
+    drive::TemporaryFolder temporary;
+    const fs::path folder = temporary.path();
     const std::string square = R"(<rect id="eye-1" x="2" y="2" width="3" height="3" fill="red"/>)";
 };
 

@@ -39,7 +39,7 @@ struct HostGraphics : testing::Test {
         graphics.draw(window.renderer(), list);
         shot = window.capture();
     }
-    int red(int x, int y) const { return shot.row(y)[static_cast<std::size_t>(margin + x)].r; }
+    int red(int x, int y) const { return shot.row(y).begin()[margin + x].r; }
 
     drive::TemporaryFolder assets;
     host::Window window{{480 + 2 * margin, 320}, host::Window::Mode::offscreen};

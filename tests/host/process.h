@@ -39,6 +39,7 @@ public:
     explicit Process(std::vector<std::string> command, const std::string& input = "") {
         command.insert(command.begin(), "env");
         std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
         for (std::string& word : command)
             arguments.push_back(word.data());
         arguments.push_back(nullptr);
