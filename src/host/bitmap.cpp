@@ -80,11 +80,11 @@ void Bitmap::fillFrom(const Bitmap& picture, engine::Point centre) {
     const int left = static_cast<int>(std::floor(centre.x - width() / 2.0 + 0.5));
     const int top = static_cast<int>(std::floor(centre.y - height() / 2.0 + 0.5));
     for (int y = 0; y < height(); ++y) {
-        const bool within = top + y >= 0 && top + y < picture.height();
-        const std::span<const SDL_Color> source = within ? picture.row(top + y) : std::span<SDL_Color>{};
+        // The picture's edge is drawn out: some pieces lie a unit off, and would leave a strip of board bare.
+        const std::span<const SDL_Color> source = picture.row(std::clamp(top + y, 0, picture.height() - 1));
         for (int x = left; SDL_Color & p : row(y)) {
-            const auto column = static_cast<std::size_t>(x++);
-            if (p.a == 0 || column >= source.size())
+            const auto column = static_cast<std::size_t>(std::clamp(x++, 0, picture.width() - 1));
+            if (p.a == 0)
                 p = {};
             else if (const SDL_Color s = source[column]; p.a == SDL_ALPHA_OPAQUE)
                 p = s;

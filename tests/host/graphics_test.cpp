@@ -90,13 +90,15 @@ TEST_F(HostGraphics, BlendsAndStopsAtTheFullScreenRectangle) {
 TEST_F(HostGraphics, CutsAPictureThroughAMask) {
     save("ramp.png", 20, [](int x, int) { return SDL_Color{static_cast<Uint8>(10 * x), 0, 0, 255}; });
     save("mask.png", 4, [](int x, int) { return SDL_Color{0, 0, 0, static_cast<Uint8>(85 * x)}; });
-    const auto cutouts = graphics.cutOut("ramp.png", {{"mask.png", {14, 10}}, {"mask.png", {-1, 21}}});
+    const auto cutouts = graphics.cutOut("ramp.png", {{"mask.png", {14, 10}}, {"mask.png", {21, 21}}});
     EXPECT_FALSE(cutouts[0].opaque[1]);
     EXPECT_TRUE(cutouts[0].opaque[2]);
     draw({quad(cutouts[0].texture, {0, 0, 4, 4})});
     EXPECT_EQ(red(0, 1), 0);
     EXPECT_NEAR(red(1, 1), 130 / 3.0, 1);
     EXPECT_EQ(red(3, 1), 150);
+    draw({quad(cutouts[1].texture, {0, 0, 4, 4})});
+    EXPECT_EQ(red(3, 3), 190) << "beyond the picture, its edge goes on";
 
     std::ofstream{assets.path() / "damaged.png"} << "\x89PNG\r\n\x1a\n";
     EXPECT_THROW(graphics.cutOut("ramp.png", {{"mask.png", {}}, {"damaged.png", {}}}), std::runtime_error);
