@@ -50,7 +50,9 @@ public:
     /// A second top-level group, drawn above `root()`, for the engine's alerts.
     Object overlay() const { return overlay_; }
 
-    Image loadImage(const std::string& file) { return images_.load(file); }
+    Image loadImage(const std::string& file, double greatestScale = 1) {
+        return images_.load(file, greatestScale);
+    }
 
     Object newGroup();
     Object newImage(const std::string& file, Size size, Point position = {});

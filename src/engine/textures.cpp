@@ -3,8 +3,7 @@
 namespace coralwend::engine {
 namespace {
 
-std::string suffixFor(const Screen& screen) {
-    const double pixelsPerUnit = screen.pixelsPerUnit();
+std::string suffixFor(double pixelsPerUnit) {
     if (pixelsPerUnit >= 3)
         return "@4x";
     return pixelsPerUnit >= 1.5 ? "@2x" : "";
@@ -16,8 +15,9 @@ std::string withSuffix(const std::string& file, const std::string& suffix) {
     return std::string{file}.insert(std::min(file.rfind('.'), file.size()), suffix);
 }
 
-Image ImageCache::load(const std::string& file) {
-    const std::string variant = withSuffix(file, suffixFor(graphics_.screen()));
+Image ImageCache::load(const std::string& file, double greatestScale) {
+    const std::string variant =
+        withSuffix(file, suffixFor(graphics_.screen().pixelsPerUnit() * greatestScale));
     std::weak_ptr<const Texture>& entry = loaded_[variant];
     std::shared_ptr<const Texture> texture = entry.lock();
     if (!texture) {

@@ -36,7 +36,8 @@ std::string withSuffix(const std::string& file, const std::string& suffix);
 class ImageCache {
 public:
     explicit ImageCache(Graphics& graphics) : graphics_(graphics) {}
-    Image load(const std::string& file);
+    /// An image that is never drawn larger than `greatestScale` makes do with a coarser file.
+    Image load(const std::string& file, double greatestScale);
 
 private:
     Graphics& graphics_;

@@ -26,7 +26,13 @@ Object newPanel(const Page& page, const std::string& file, Point centre) {
 }
 
 Object newPattern(const Page& page, int count, Point centre) {
-    return page.newImage(art::layoutFor(count).outlineFile(), art::outlineArea.size(), centre, 0.37);
+    constexpr double scale = 0.37;
+    engine::Stage& stage = page.globals.engine.stage;
+    // At the board's resolution, the five outlines would take nearly half of the title's memory.
+    const engine::Image outline = stage.loadImage(art::layoutFor(count).outlineFile(), 0.5);
+    const Object pattern = stage.newImage(outline, art::outlineArea.size(), centre);
+    pattern->scale = {scale, scale};
+    return pattern;
 }
 
 Object newLabel(const Page& page, const std::string& text, Layout::Label place) {
