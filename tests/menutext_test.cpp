@@ -43,16 +43,16 @@ public:
     TextureId makeRoundedRectangle(engine::Size, double) override { return TextureId{++lastId_}; }
     void release(TextureId texture) override { texts.erase(texture); }
 
-    engine::TextImage makeText(const engine::TextSpec& spec) override {
-        const auto [width, height, alpha] = typesetter_.rasterise(spec, 2);
-        Ink ink{spec.text};
+    engine::TextImage makeText(const engine::TextRequest& request) override {
+        const auto [width, height, alpha] = typesetter_.rasterise(request, 2);
+        Ink ink{request.text};
         auto pixel = alpha.begin();
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 if (*pixel++ > 64)
                     ink.dots.push_back({(x + 0.5) / width, (y + 0.5) / height});
         texts[TextureId{++lastId_}] = std::move(ink);
-        return {TextureId{lastId_}, typesetter_.measure(spec)};
+        return {TextureId{lastId_}, typesetter_.measure(request)};
     }
 
     std::map<TextureId, Ink> texts;

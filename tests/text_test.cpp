@@ -9,8 +9,8 @@ namespace {
 
 class Typesetting : public testing::Test {
 protected:
-    std::vector<std::uint8_t> ink(const engine::TextSpec& spec) {
-        return typesetter.rasterise(spec, 2).alpha;
+    std::vector<std::uint8_t> ink(const engine::TextRequest& request) {
+        return typesetter.rasterise(request, 2).alpha;
     }
 
     Typesetter typesetter{std::filesystem::path{CORALWEND_ASSETS} / "fonts"};
@@ -20,9 +20,9 @@ TEST_F(Typesetting, EveryScriptFitsItsBoxInEveryFont) {
     for (const char* font : {"CoolveticaRg-Regular", "PrintBold", ""})
         for (const char* text : {"Åjg", "Фон", "パズル", "퍼즐", "إعدادات"}) {
             SCOPED_TRACE(testing::Message() << font << ' ' << text);
-            const engine::TextSpec spec{text, font, 20};
-            const engine::Size box = typesetter.measure(spec);
-            const auto [width, height, alpha] = typesetter.rasterise(spec, 4);
+            const engine::TextRequest request{text, font, 20};
+            const engine::Size box = typesetter.measure(request);
+            const auto [width, height, alpha] = typesetter.rasterise(request, 4);
             EXPECT_NEAR(width, box.width * 4, 0.5);
             EXPECT_NEAR(height, box.height * 4, 0.5);
             EXPECT_EQ(std::ranges::max(alpha), 255);

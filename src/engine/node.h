@@ -29,7 +29,7 @@ struct Node {
     int frame = 0;
     std::optional<Sprite> sprite;
     std::optional<Masking> masking;
-    std::optional<TextSpec> text;
+    std::optional<TextRequest> text;
 
     TouchListener touchListener;
     TapListener tapListener;

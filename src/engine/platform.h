@@ -14,7 +14,7 @@
 
 namespace coralwend::engine {
 
-struct TextSpec {
+struct TextRequest {
     std::string text; ///< UTF-8.
     std::string font; ///< A logical font name; empty for the system font.
     double size = 12; ///< In content units.
@@ -51,7 +51,7 @@ public:
     virtual TextureId loadImage(const std::string& file) = 0;
     virtual std::vector<Cutout> cutOut(const std::string& picture, const std::vector<Stencil>& stencils) = 0;
     /// White, to take the quad's colour, and sharp at whatever resolution the screen has when it is drawn.
-    virtual TextImage makeText(const TextSpec& spec) = 0;
+    virtual TextImage makeText(const TextRequest& request) = 0;
     /// White and sharp like a text. Sizes are content units.
     virtual TextureId makeRoundedRectangle(Size size, double radius) = 0;
     virtual void release(TextureId texture) = 0;

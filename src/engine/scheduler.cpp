@@ -17,12 +17,6 @@ void Scheduler::cancelFade(Object object) {
     cancel(object, &Properties::alpha);
 }
 
-bool Scheduler::isFading(Object object) const {
-    return std::ranges::any_of(transitions_, [&](const Transition& transition) {
-        return transition.object == object && transition.property == &Properties::alpha;
-    });
-}
-
 void Scheduler::spin(Object object, double rotation, Time duration) {
     start(object, &Properties::rotation, rotation, duration, nullptr);
 }

@@ -26,7 +26,6 @@ public:
     void fade(Object object, double alpha, Time duration, Action onComplete = nullptr);
     /// Leaves the object at the opacity that it has now.
     void cancelFade(Object object);
-    bool isFading(Object object) const;
     /// Turns the object at an even rate to `rotation`.
     void spin(Object object, double rotation, Time duration);
 

@@ -98,7 +98,7 @@ Object Stage::newRectangle(Rect rect, Color color, double cornerRadius) {
 
 Object Stage::newText(const std::string& text, const std::string& font, double size, double wrapWidth) {
     const Object object = newObject();
-    object.node()->text = TextSpec{text, font, size, language_, wrapWidth};
+    object.node()->text = TextRequest{text, font, size, language_, wrapWidth};
     renderText(*object.node());
     return object;
 }

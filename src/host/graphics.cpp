@@ -102,10 +102,10 @@ std::vector<engine::Cutout> Graphics::cutOut(const std::string& picture,
     return cutouts;
 }
 
-engine::TextImage Graphics::makeText(const engine::TextSpec& spec) {
-    const engine::Size size = typesetter_.measure(spec);
-    const auto rasterise = [this, spec](double scale) {
-        return Bitmap::white(typesetter_.rasterise(spec, scale));
+engine::TextImage Graphics::makeText(const engine::TextRequest& request) {
+    const engine::Size size = typesetter_.measure(request);
+    const auto rasterise = [this, request](double scale) {
+        return Bitmap::white(typesetter_.rasterise(request, scale));
     };
     return {add({.rasterise = rasterise}), size};
 }

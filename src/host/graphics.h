@@ -19,7 +19,7 @@ public:
     engine::TextureId loadImage(const std::string& file) override;
     std::vector<engine::Cutout> cutOut(const std::string& picture,
                                        const std::vector<engine::Stencil>& stencils) override;
-    engine::TextImage makeText(const engine::TextSpec& spec) override;
+    engine::TextImage makeText(const engine::TextRequest& request) override;
     engine::TextureId makeRoundedRectangle(engine::Size size, double radius) override;
     void release(engine::TextureId texture) override { entries_.erase(texture); }
 

@@ -38,16 +38,16 @@ Face hanFace(std::string_view language, double sizeFactor) {
 }
 
 /// The faces that stand for a logical font, best first.
-std::vector<Face> facesFor(const engine::TextSpec& spec) {
+std::vector<Face> facesFor(const engine::TextRequest& request) {
     constexpr std::string_view arabic = "NotoSansArabic-Bold.ttf";
-    if (spec.font == "CoolveticaRg-Regular")
-        return {{"YanoneKaffeesatz-Bold.otf", 1.05}, {arabic, 0.85}, hanFace(spec.language, 0.9)};
-    if (spec.font == "PrintBold")
+    if (request.font == "CoolveticaRg-Regular")
+        return {{"YanoneKaffeesatz-Bold.otf", 1.05}, {arabic, 0.85}, hanFace(request.language, 0.9)};
+    if (request.font == "PrintBold")
         return {{"ComicNeue-Bold.otf", 0.88},
                 {"Andika-Bold.ttf", 0.78},
                 {arabic, 0.85},
-                hanFace(spec.language, 0.9)};
-    return {{"Andika-Regular.ttf", 0.82}, {arabic, 0.85}, hanFace(spec.language, 0.9)};
+                hanFace(request.language, 0.9)};
+    return {{"Andika-Regular.ttf", 0.82}, {arabic, 0.85}, hanFace(request.language, 0.9)};
 }
 
 // In ems. A box is centred on the capitals and not on the ink, so that labels in a row share a baseline.
@@ -100,14 +100,14 @@ public:
         FcConfigSetCurrent(empty.get());
     }
 
-    Paragraph layOut(const engine::TextSpec& spec) {
-        const Handle<char, g_free> text{g_utf8_make_valid(spec.text.c_str(), -1)};
-        const std::vector<Face> faces = facesNeeded(text.get(), facesFor(spec));
+    Paragraph layOut(const engine::TextRequest& request) {
+        const Handle<char, g_free> text{g_utf8_make_valid(request.text.c_str(), -1)};
+        const std::vector<Face> faces = facesNeeded(text.get(), facesFor(request));
         PangoContext* context = contextFor(faces);
-        pango_context_set_language(context, pango_language_from_string(spec.language.c_str()));
+        pango_context_set_language(context, pango_language_from_string(request.language.c_str()));
 
         // A fallback is there for the text's script, so it draws most of the letters and sets the size.
-        const double em = spec.size * faces.back().sizeFactor;
+        const double em = request.size * faces.back().sizeFactor;
         const Handle<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
         pango_font_description_set_family(font.get(), familiesOf(faces).c_str());
         pango_font_description_set_absolute_size(font.get(), em * PANGO_SCALE);
@@ -119,8 +119,8 @@ public:
         pango_attr_list_insert(attributes.get(),
                                pango_attr_line_height_new_absolute(pango_units_from_double(lineHeight * em)));
         pango_layout_set_attributes(layout.get(), attributes.get());
-        if (spec.wrapWidth > 0) {
-            pango_layout_set_width(layout.get(), pango_units_from_double(spec.wrapWidth));
+        if (request.wrapWidth > 0) {
+            pango_layout_set_width(layout.get(), pango_units_from_double(request.wrapWidth));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
             pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
         }
@@ -211,16 +211,16 @@ Typesetter::Fonts& Typesetter::fonts() {
     return *fonts_;
 }
 
-engine::Size Typesetter::measure(const engine::TextSpec& spec) {
-    return fonts().layOut(spec).box.size();
+engine::Size Typesetter::measure(const engine::TextRequest& request) {
+    return fonts().layOut(request).box.size();
 }
 
-bool Typesetter::canDraw(const engine::TextSpec& spec) {
-    return pango_layout_get_unknown_glyphs_count(fonts().layOut(spec).layout.get()) == 0;
+bool Typesetter::canDraw(const engine::TextRequest& request) {
+    return pango_layout_get_unknown_glyphs_count(fonts().layOut(request).layout.get()) == 0;
 }
 
-Coverage Typesetter::rasterise(const engine::TextSpec& spec, double pixelsPerUnit) {
-    const auto [layout, box] = fonts().layOut(spec);
+Coverage Typesetter::rasterise(const engine::TextRequest& request, double pixelsPerUnit) {
+    const auto [layout, box] = fonts().layOut(request);
     const auto pixels = [&](double units) {
         return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
     };
@@ -229,7 +229,7 @@ Coverage Typesetter::rasterise(const engine::TextSpec& spec, double pixelsPerUni
     const Handle<cairo_surface_t, cairo_surface_destroy> surface{
         cairo_image_surface_create(CAIRO_FORMAT_A8, coverage.width, coverage.height)};
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("no room to draw the text \"" + spec.text + '"');
+        throw std::runtime_error("no room to draw the text \"" + request.text + '"');
     if (box.width > 0 && box.height > 0) {
         const Handle<cairo_t, cairo_destroy> cairo{cairo_create(surface.get())};
         cairo_scale(cairo.get(), coverage.width / box.width, coverage.height / box.height);

@@ -26,11 +26,11 @@ public:
     ~Typesetter();
 
     /// A snug box in content units, vertically centred on the letters. It is the same at every resolution.
-    engine::Size measure(const engine::TextSpec& spec);
+    engine::Size measure(const engine::TextRequest& request);
     /// Covers exactly the measured box, and is at least one pixel each way.
-    Coverage rasterise(const engine::TextSpec& spec, double pixelsPerUnit);
+    Coverage rasterise(const engine::TextRequest& request, double pixelsPerUnit);
     /// Whether the faces have a glyph for every character of the text.
-    bool canDraw(const engine::TextSpec& spec);
+    bool canDraw(const engine::TextRequest& request);
 
 private:
     class Fonts;

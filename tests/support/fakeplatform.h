@@ -42,8 +42,8 @@ private:
             cutouts.push_back({newTexture(), 10, 10, opaque});
         return cutouts;
     }
-    engine::TextImage makeText(const engine::TextSpec& spec) override {
-        return {newTexture(), {static_cast<double>(spec.text.size()) * spec.size / 2, spec.size}};
+    engine::TextImage makeText(const engine::TextRequest& request) override {
+        return {newTexture(), {static_cast<double>(request.text.size()) * request.size / 2, request.size}};
     }
     engine::TextureId makeRoundedRectangle(engine::Size, double) override { return newTexture(); }
     void release(engine::TextureId texture) override { textures.erase(texture); }
