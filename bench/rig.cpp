@@ -1,10 +1,9 @@
 #include "bench/rig.h"
 
 #include "art/piecelayout.h"
+#include "host/desktop.h"
 
 #include <algorithm>
-
-#include <malloc.h>
 
 namespace coralwend::bench {
 namespace {
@@ -29,7 +28,7 @@ std::vector<engine::Cutout> NotingGraphics::cutOut(const std::string& picture,
 }
 
 Rig::Rig(engine::Size pixels) : window(pixels, host::Window::Mode::windowed) {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // As host::Desktop does for the game.
+    host::tuneAllocatorForPictures();
     while (game.currentScene() != "title")
         frames(stride);
     game.globals().settings.store("numberofpieces", double{pieceCount});

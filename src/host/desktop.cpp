@@ -8,14 +8,17 @@
 
 namespace coralwend::host {
 
+void tuneAllocatorForPictures() {
+#ifdef __GLIBC__
+    // By default the threshold creeps up, and the heap keeps the room of screens long left.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 Desktop::Desktop(engine::Size size, Window::Mode mode, const std::filesystem::path& assets,
                  const std::filesystem::path& documents)
     : window_(size, mode), graphics_(assets, window_.screen()), audio_(assets), documents_(documents) {
-#ifdef __GLIBC__
-    // Pictures get pages of their own, which go back to the system with them. By default the threshold
-    // creeps up, and the heap keeps the room of screens long left.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    tuneAllocatorForPictures();
     window_.setIcon(assets / "icon@4x.png");
 }
 

@@ -10,6 +10,9 @@
 
 namespace coralwend::host {
 
+/// Gives pictures pages of their own, which go back to the system with them.
+void tuneAllocatorForPictures();
+
 /// When the next frame is due, after one that was due at `due` and started at `started`. Small delays don't
 /// add up, and a frame that was really late moves all later ones: it is never made up with a burst.
 constexpr engine::Time nextFrameDue(engine::Time due, engine::Time started) {

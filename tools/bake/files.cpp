@@ -2,6 +2,7 @@
 
 #include "art/piecelayout.h"
 #include "bake/sounds.h"
+#include "engine/textures.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,10 +132,7 @@ void writeImage(const fs::path& file, const Bitmap& image) {
 }
 
 std::vector<std::string> resolutionsOf(const std::string& name) {
-    const auto at = [&](int factor) {
-        return std::string{name}.insert(name.rfind('.'), art::suffixFor(factor));
-    };
-    return {at(4), at(2), name};
+    return {engine::withSuffix(name, art::suffixFor(4)), engine::withSuffix(name, art::suffixFor(2)), name};
 }
 
 void writeResolutions(const fs::path& folder, const std::string& name, Bitmap image) {

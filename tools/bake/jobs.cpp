@@ -1,9 +1,9 @@
 #include "bake/jobs.h"
 
-#include "art/creaturesheets.h"
 #include "bake/drawing.h"
 #include "bake/files.h"
 #include "bake/sounds.h"
+#include "board/creatures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,13 +94,9 @@ std::vector<Job> sourceJobs(const fs::path& artwork) {
             if (drawing != artwork / thumbnailFrame)
                 jobs.push_back(imageJob(drawing));
 
-    const std::pair<std::string, const art::sheetdescriptor&> creatures[]{
-        {"stego", art::stego}, {"triceratops", art::triceratops},
-        {"brach", art::brach}, {"velociraptor", art::velociraptor},
-        {"trex", art::trex},   {"pter", art::pter},
-        {"apato", art::apato}};
-    for (const auto& [kind, descriptor] : creatures)
-        jobs.push_back(creatureJob(artwork / "creatures" / (kind + ".svg"), descriptor));
+    for (const board::creaturekind& kind : board::creaturekinds())
+        jobs.push_back(
+            creatureJob((artwork / "creatures" / kind.texture).replace_extension(".svg"), kind.descriptor));
 
     for (const int count : art::pieceCounts)
         jobs.push_back(piecesJob(art::layoutFor(count)));
