@@ -44,16 +44,16 @@ bool showsAppIcons(Store store) {
 Credits2::Credits2(app::Globals& globals)
     : page_(globals, "creditspage.jpg"), system_(globals.engine.platform.system),
       moveeverything_(globals.engine.scheduler, [this] { frame(); }) {
-    addCredits();
-    addLinks();
+    addLinks(newCredits());
     if (showsAppIcons(globals.store))
         addAppIcons();
     addButtons();
     moveeverything_.add();
 }
 
-void Credits2::addCredits() {
+Layers Credits2::newCredits() const {
     const app::Globals& globals = page_.globals;
+    Layers lines;
     Point position = firstCredit;
     for (const std::string& text :
          {globals.translate("Produced by Wendrik Ostravel"),
@@ -61,12 +61,13 @@ void Credits2::addCredits() {
           globals.translate("Full credits:") + ' ' + std::string{config::creditsAddress}}) {
         const Object line = page_.newText(text, printFont, creditSize, position);
         line->anchor.x = 0;
-        page_.stack({line});
+        lines.push_back(line);
         position.y += creditPitch;
     }
+    return lines;
 }
 
-void Credits2::addLinks() {
+void Credits2::addLinks(const Layers& credits) {
     const app::Globals& globals = page_.globals;
     const Store store = globals.store;
     const Layout::Links& sizes = layoutFor(globals.language).links;
@@ -81,7 +82,7 @@ void Credits2::addLinks() {
                                          sizes.moreArt, {245, 169 + textfactor});
     const Object webbutton = page_.newText(globals.translate("Visit our website for support or suggestions"),
                                            printFont, sizes.web, {243, 205});
-    page_.stack({moreArt, webbutton, ratebutton_, moreApps});
+    page_.stack({credits[1], credits[2], moreArt, webbutton, ratebutton_, credits[0], moreApps});
 
     page_.listen(moreApps, {.onRelease = [this] { showMoreApps(); }});
     linkTo(moreArt, config::illustratorPage);

@@ -13,8 +13,9 @@ public:
     engine::Object scenegroup() const override { return page_.group; }
 
 private:
-    void addCredits();
-    void addLinks();
+    /// The three lines of credits, from the top.
+    Layers newCredits() const;
+    void addLinks(const Layers& credits);
     void addAppIcons();
     void addButtons();
     void showMoreApps();
