@@ -8,6 +8,11 @@ namespace {
 constexpr std::chrono::milliseconds hintFadeTime{400};
 constexpr engine::Color hintGrey{0.275, 0.275, 0.275};
 constexpr double hintSize = 12;
+// The hint's tab, in the cream and wood of the advert's banner.
+constexpr engine::Color tabFace{1, 0.95, 0.83};
+constexpr engine::Color tabRim{0.73, 0.52, 0.31};
+constexpr engine::Size tabMargin{5, 1};
+constexpr double tabRimWidth = 1;
 
 } // namespace
 
@@ -54,8 +59,17 @@ void Hold::count() {
     options_.onComplete();
 }
 
+/// On a tab of its own, since a hint may stand across the rim of what it explains.
 engine::Object newHint(const Page& page, std::string_view key, engine::Point position) {
-    const engine::Object hint = page.newText(page.globals.translate(key), "", hintSize, position, hintGrey);
+    engine::Stage& stage = page.globals.engine.stage;
+    const engine::Object text = page.newText(page.globals.translate(key), "", hintSize, position, hintGrey);
+    const engine::Size face{text->size.width + 2 * tabMargin.width, text->size.height + 2 * tabMargin.height};
+    const engine::Size rim{face.width + 2 * tabRimWidth, face.height + 2 * tabRimWidth};
+
+    const engine::Object hint = stage.newGroup();
+    hint.insert(stage.newRectangle(engine::Rect::around(position, rim), tabRim, rim.height / 2));
+    hint.insert(stage.newRectangle(engine::Rect::around(position, face), tabFace, face.height / 2));
+    hint.insert(text);
     hint->alpha = 0;
     return hint;
 }

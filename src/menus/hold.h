@@ -36,7 +36,7 @@ private:
     engine::FrameListener counter_;
 };
 
-/// A hint for a `Hold`, in the player's language.
+/// A hint for a `Hold`, in the player's language, on a tab of its own.
 engine::Object newHint(const Page& page, std::string_view key, engine::Point position);
 
 } // namespace coralwend::menus
