@@ -46,6 +46,7 @@ TEST(Launch, TheSplashBlinksTwiceAndHandsOverToTheTitle) {
 
 TEST(Launch, ABrokenSplashPictureIsReportedAndTheGameGoesNoFurther) {
     namespace fs = std::filesystem;
+    // Missing, or cut short. The driver's screen takes the @2x pictures.
     const std::pair<const char*, std::uintmax_t> cases[] = {{"splashscreen@2x.jpg", 0},
                                                             {"splasheyes@2x.png", 100}};
     for (const auto& [file, bytesLeft] : cases) {
