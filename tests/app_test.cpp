@@ -1,6 +1,7 @@
 #include "app/language.h"
 #include "app/textutil.h"
 #include "app/translations.h"
+#include "host/environment.h"
 #include "support/device.h"
 #include "support/fakeplatform.h"
 
@@ -41,6 +42,37 @@ TEST(Launch, TheSplashBlinksTwiceAndHandsOverToTheTitle) {
     device->frames(Device::fadeFrames);
     EXPECT_EQ(device.alphaOf("titlepage.jpg"), 1);
     EXPECT_EQ(device->scene(), "title");
+}
+
+TEST(Launch, ABrokenSplashPictureIsReportedAndTheGameGoesNoFurther) {
+    namespace fs = std::filesystem;
+    // Missing, or cut short. The driver's screen takes the @2x pictures.
+    const std::pair<const char*, std::uintmax_t> cases[] = {{"splashscreen@2x.jpg", 0},
+                                                            {"splasheyes@2x.png", 100}};
+    for (const auto& [file, bytesLeft] : cases) {
+        SCOPED_TRACE(file);
+        const drive::TemporaryFolder assets;
+        for (const fs::path& asset : fs::directory_iterator{host::assetsFolder()})
+            if (asset.filename() != file)
+                fs::create_symlink(asset, assets.path() / asset.filename());
+        if (bytesLeft > 0) {
+            fs::copy_file(host::assetsFolder() / file, assets.path() / file);
+            fs::resize_file(assets.path() / file, bytesLeft);
+        }
+
+        drive::Session game{{.assets = assets.path()}};
+        game.frames(Device::splashFrames + Device::fadeFrames);
+        ASSERT_TRUE(game.alert());
+        EXPECT_EQ(game.alert()->title, "Scenewright Class - ERROR");
+        EXPECT_TRUE(game.alert()->message.starts_with("Scenewright ERROR: Failed to show the splash screen"));
+        EXPECT_EQ(game.alert()->buttons, Strings{"OK"});
+        EXPECT_EQ(game.scene(), "main");
+
+        game.answer(1);
+        ASSERT_FALSE(game.running());
+        EXPECT_EQ(game.engine().exit()->status, 1);
+        EXPECT_NE(game.engine().exit()->message.find(file), std::string::npos);
+    }
 }
 
 TEST(Launch, WritesTheDefaultsAndCountsUpToFiveLaunches) {

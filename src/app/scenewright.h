@@ -54,6 +54,10 @@ public:
     bool isLoaded(std::string_view name) const;
     bool isChangingScene() const { return isChangingScene_; }
 
+    /// Shows "Scenewright ERROR: " and the text in an alert, and ends the program when it is closed, with
+    /// the detail among its last words. Without `showDebug` it ends the program at once.
+    void reportError(const std::string& text, const std::string& detail = {});
+
     /// The root of all scenes.
     const engine::Object scenewrightView;
     /// Whether a failure is shown in an alert before it ends the program.
@@ -77,7 +81,6 @@ private:
     engine::Object newCover(engine::Object layer, engine::Color color, double alpha);
     /// Runs a step of a scene's own, and reports `failure` if it throws.
     bool attempt(const engine::Action& step, const std::string& failure);
-    void reportError(const std::string& text, const std::string& detail = {});
 
     engine::Engine& engine_;
     std::map<std::string, SceneMaker> makers_;

@@ -3,6 +3,7 @@
 #include "app/rating.h"
 
 #include <array>
+#include <exception>
 
 namespace coralwend::app {
 namespace {
@@ -19,7 +20,28 @@ constexpr auto splashTime = 4500ms;
 
 Splash::Splash(Globals& globals)
     : globals_(globals), blink_(globals.engine.platform.audio, "splashblink.wav") {
-    engine::Stage& stage = globals.engine.stage;
+    try {
+        showFace();
+    } catch (const std::exception& error) {
+        // The game goes no further than the report, as after a screen that fails to build.
+        globals.scenes.reportError(
+            "Failed to show the splash screen - Please check if its pictures exist and are correct.",
+            error.what());
+        return;
+    }
+
+    engine::Scheduler& scheduler = globals.engine.scheduler;
+    scheduler.after(faceDelay, [this, &scheduler] {
+        scheduler.fade(mouth_, 1, faceFadeTime);
+        scheduler.fade(openEyes_, 1, faceFadeTime);
+    });
+    for (const auto time : blinkTimes)
+        scheduler.after(time, [this] { toggleBlink(); });
+    scheduler.after(splashTime, [this] { leaveSplash(); });
+}
+
+void Splash::showFace() {
+    engine::Stage& stage = globals_.engine.stage;
     splashGroup_ = stage.newGroup();
     picture_ = stage.newImage("splashscreen.jpg", engine::fullScreen.size(), engine::fullScreen.centre());
     openEyes_ = stage.newImage("splasheyes.png", {41, 14}, {65, 130});
@@ -30,15 +52,6 @@ Splash::Splash(Globals& globals)
     openEyes_->alpha = 0;
     mouth_->alpha = 0;
     closedEyes_->visible = false;
-
-    engine::Scheduler& scheduler = globals.engine.scheduler;
-    scheduler.after(faceDelay, [this, &scheduler] {
-        scheduler.fade(mouth_, 1, faceFadeTime);
-        scheduler.fade(openEyes_, 1, faceFadeTime);
-    });
-    for (const auto time : blinkTimes)
-        scheduler.after(time, [this] { toggleBlink(); });
-    scheduler.after(splashTime, [this] { leaveSplash(); });
 }
 
 void Splash::toggleBlink() {

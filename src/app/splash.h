@@ -8,9 +8,11 @@ namespace coralwend::app {
 /// The first screen: a face appears, blinks twice and hands the display over to the title menu.
 class Splash {
 public:
+    /// A picture that fails to load is reported, and the game goes no further.
     explicit Splash(Globals& globals);
 
 private:
+    void showFace();
     void toggleBlink();
     void leaveSplash();
 

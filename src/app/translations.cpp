@@ -103,13 +103,13 @@ constexpr Translations table[] = {
     }}},
     {"On", {{
         {"es", "Sí"}, {"fr", "Oui"}, {"it", "Sì"}, {"de", "An"}, {"pt", "Sim"}, {"pt-PT", "Sim"},
-        {"nl", "Aan"}, {"sv", "På"}, {"da", "Til"}, {"nb", "På"}, {"fi", "On"}, {"ru", "Вкл."},
+        {"nl", "Aan"}, {"sv", "På"}, {"da", "Til"}, {"nb", "På"}, {"fi", "Päällä"}, {"ru", "Вкл."},
         {"ja", "オン"}, {"ko", "켬"}, {"zh-Hans", "开"}, {"zh-Hant", "開"},
         {"ar", "تشغيل"},
     }}},
     {"Off", {{
         {"es", "No"}, {"fr", "Non"}, {"it", "No"}, {"de", "Aus"}, {"pt", "Não"}, {"pt-PT", "Não"},
-        {"nl", "Uit"}, {"sv", "Av"}, {"da", "Fra"}, {"nb", "Av"}, {"fi", "Ei"}, {"ru", "Выкл."},
+        {"nl", "Uit"}, {"sv", "Av"}, {"da", "Fra"}, {"nb", "Av"}, {"fi", "Pois"}, {"ru", "Выкл."},
         {"ja", "オフ"}, {"ko", "끔"}, {"zh-Hans", "关"}, {"zh-Hant", "關"},
         {"ar", "إيقاف"},
     }}},

@@ -14,7 +14,8 @@ struct Translations {
     };
 
     std::string_view key;
-    /// The other `languages`, and "pt-PT".
+    /// Each of `languages` but English, whose text is the key, and "pt-PT" as well, which the game never
+    /// plays in: a European Portuguese locale gets "pt".
     std::array<Text, 17> texts;
 };
 
