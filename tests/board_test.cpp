@@ -53,6 +53,10 @@ TEST_P(BoardAtEveryCount, TheTrayRefillsUntilTheLastPieceBringsThePictureToLife)
     EXPECT_THAT(player.takeSounds(), ElementsAre("boing2.wav", "chime.wav", "applause.wav"));
     EXPECT_FALSE(player.sees(first.image));
     EXPECT_TRUE(player.sees("marsh.jpg") && player.sees("colored_stars.png"));
+    // Not even the sparkles that were in the air when it came alive lie under the living picture.
+    const std::vector<Appearance> shown = player.objects();
+    const auto backdrop = std::ranges::find(shown, "marsh.jpg", &Appearance::image);
+    EXPECT_EQ(std::ranges::count(shown.begin(), backdrop, "colored_stars.png", &Appearance::image), 0);
     player.frames(200);
     EXPECT_THAT(player.takeLoadedFiles(), IsEmpty());
 }
