@@ -64,6 +64,18 @@ TEST_P(BoardAtEveryCount, TheTrayRefillsUntilTheLastPieceBringsThePictureToLife)
 INSTANTIATE_TEST_SUITE_P(Pieces, BoardAtEveryCount,
                          testing::Combine(testing::Values(9, 12, 16, 20, 24), testing::Values(2, 4)));
 
+TEST(Board, TheHelpPictureAndTheOutlineEachFollowTheirOwnChoice) {
+    for (const bool backhelp : {false, true}) {
+        Player player;
+        player.frames(200);
+        player.game().globals().settings.store("backhelp", backhelp);
+        player.game().globals().settings.store("outline", !backhelp);
+        player.open(1);
+        EXPECT_EQ(player.sees("puzzle1.jpg"), backhelp);
+        EXPECT_EQ(player.sees("9outline.png"), !backhelp);
+    }
+}
+
 TEST(Board, APieceSnapsOnlyOnAReleaseStrictlyWithinTheMargin) {
     const struct {
         Point off;
