@@ -53,12 +53,28 @@ TEST_P(BoardAtEveryCount, TheTrayRefillsUntilTheLastPieceBringsThePictureToLife)
     EXPECT_THAT(player.takeSounds(), ElementsAre("boing2.wav", "chime.wav", "applause.wav"));
     EXPECT_FALSE(player.sees(first.image));
     EXPECT_TRUE(player.sees("marsh.jpg") && player.sees("colored_stars.png"));
+    // Not even the sparkles that were in the air when it came alive lie under the living picture.
+    const std::vector<Appearance> shown = player.objects();
+    const auto backdrop = std::ranges::find(shown, "marsh.jpg", &Appearance::image);
+    EXPECT_EQ(std::ranges::count(shown.begin(), backdrop, "colored_stars.png", &Appearance::image), 0);
     player.frames(200);
     EXPECT_THAT(player.takeLoadedFiles(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, BoardAtEveryCount,
                          testing::Combine(testing::Values(9, 12, 16, 20, 24), testing::Values(2, 4)));
+
+TEST(Board, TheHelpPictureAndTheOutlineEachFollowTheirOwnChoice) {
+    for (const bool backhelp : {false, true}) {
+        Player player;
+        player.frames(200);
+        player.game().globals().settings.store("backhelp", backhelp);
+        player.game().globals().settings.store("outline", !backhelp);
+        player.open(1);
+        EXPECT_EQ(player.sees("puzzle1.jpg"), backhelp);
+        EXPECT_EQ(player.sees("9outline.png"), !backhelp);
+    }
+}
 
 TEST(Board, APieceSnapsOnlyOnAReleaseStrictlyWithinTheMargin) {
     const struct {

@@ -176,6 +176,8 @@ void Board::checkcomplete() {
     livingpicture_.raise(Element::backdrop);
     livingpicture_.raise(content_.completionorder);
     livingpicture_.raise({Element::backbutton, Element::volcanoplume});
+    // The sparkles of the last pieces are still in the air, and celebrate the living picture too.
+    engine_.Particles.raiseParticles();
     for (const Piece& piece : pieces_)
         piece.image->visible = false;
     livingpicture_.comeAlive();

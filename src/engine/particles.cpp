@@ -48,6 +48,12 @@ void ParticleSystem::start(const std::string& emitter) {
     }
 }
 
+void ParticleSystem::raiseParticles() const {
+    for (const Particle& particle : particles_)
+        if (particle.object)
+            particle.object.raise();
+}
+
 void ParticleSystem::update() {
     for (Particle& particle : particles_)
         advance(particle);

@@ -66,6 +66,9 @@ public:
     void setStartColor(const std::string& type, Color color) { types_.at(type).preset.color = color; }
 
     void start(const std::string& emitter);
+    /// Puts every living particle back on top of its group, the oldest lowest, so that what covered it
+    /// lies beneath it again.
+    void raiseParticles() const;
     /// Advances everything by one frame.
     void update();
     /// Removes every emitter, type and particle.
