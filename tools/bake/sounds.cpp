@@ -204,21 +204,16 @@ Signal trainWhistle() {
 constexpr double touch = -19;
 constexpr double reward = -17;
 
-template <Signal (*voice)(), double loudness>
-std::vector<std::int16_t> mastered() {
-    return master(voice(), loudness);
-}
-
 constexpr std::array sounds{
-    Sound{"splashblink.wav", mastered<blink, touch>},
-    Sound{"button.wav", mastered<button, touch>},
-    Sound{"boing2.wav", mastered<boing, touch>},
-    Sound{"return1.wav", mastered<slideBack, touch>},
-    Sound{"chime.wav", mastered<chime, reward>},
-    Sound{"pop.wav", mastered<pop, touch>},
-    Sound{"applause.wav", mastered<applause, reward>},
-    Sound{"dino.wav", mastered<roar, reward>},
-    Sound{"trainwhistle.wav", mastered<trainWhistle, reward>},
+    Sound{"splashblink.wav", [] { return master(blink(), touch); }},
+    Sound{"button.wav", [] { return master(button(), touch); }},
+    Sound{"boing2.wav", [] { return master(boing(), touch); }},
+    Sound{"return1.wav", [] { return master(slideBack(), touch); }},
+    Sound{"chime.wav", [] { return master(chime(), reward); }},
+    Sound{"pop.wav", [] { return master(pop(), touch); }},
+    Sound{"applause.wav", [] { return master(applause(), reward); }},
+    Sound{"dino.wav", [] { return master(roar(), reward); }},
+    Sound{"trainwhistle.wav", [] { return master(trainWhistle(), reward); }},
 };
 
 } // namespace
