@@ -3,12 +3,12 @@
 #include "bake/jobs.h"
 #include "bake/sounds.h"
 #include "drive/temporaryfolder.h"
+#include "support/words.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 namespace coralwend::bake {
 namespace {
@@ -16,13 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Point;
 using engine::Rect;
+using tests::words;
 
 const fs::path built = CORALWEND_ASSETS;
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in{text};
-    return {std::istream_iterator<std::string>{in}, {}};
-}
 
 std::vector<std::string> imagesOfTheGame() {
     std::vector<std::string> images = words(R"(

@@ -1,14 +1,13 @@
 #include "board/board.h"
 #include "scenes/records.h"
 #include "support/player.h"
+#include "support/words.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <set>
-#include <sstream>
 
 namespace coralwend::tests {
 namespace {
@@ -26,11 +25,6 @@ constexpr Point soundButton{443, 30};
 MATCHER_P2(IsAt, x, y, "") {
     *result_listener << "(" << arg.x << ", " << arg.y << ")";
     return std::abs(arg.x - x) < tolerance && std::abs(arg.y - y) < tolerance;
-}
-
-Names words(const std::string& text) {
-    std::istringstream stream(text);
-    return {std::istream_iterator<std::string>(stream), {}};
 }
 
 /// "sub/trex@2x.png" gives "trex".
@@ -147,8 +141,7 @@ TEST(Scenes, AScreenLoadsOnlyItsOwnCreatures) {
     const Names kinds = words("trex stego triceratops brach pter velociraptor apato");
     for (const Puzzle& puzzle : puzzles) {
         Player player;
-        while (player.scene() != "title")
-            player.frames(1);
+        player.waitFor("title");
         player.takeLoadedFiles();
         player.open(puzzle.number);
         player.solve();
@@ -524,8 +517,7 @@ TEST(Scenes, ACarOrRiderWithoutItsEngineIsRefusedThroughTheSceneManager) {
         board::puzzlecontent record = scenes::puzzle2;
         record.flags = flags;
         Player player;
-        while (player.scene() != "title")
-            player.frames(1);
+        player.waitFor("title");
         app::Globals& globals = player.game().globals();
         globals.scenes.addScene("siding", [&](const app::SceneParams&) {
             return std::make_unique<board::Board>(globals, record);

@@ -12,6 +12,9 @@ public:
     using Session::Session;
 
     void tap(engine::Point point);
+    /// Runs frames until the scene of that name is the current one. Throws if it takes longer than any change
+    /// of scene.
+    void waitFor(const std::string& name);
     /// Goes from the splash or the title menu to a puzzle, and waits until it has faded in.
     void open(int puzzle, int pieces = 9);
 
