@@ -148,8 +148,8 @@ protected:
                       attributes + '>' + body + "</svg>");
         return folder / name;
     }
-    Oven bake(const std::vector<Job>& jobs) const {
-        Oven oven{folder / "assets", folder / "stamps"};
+    Oven bake(const std::vector<Job>& jobs, const std::vector<fs::path>& commonInputs = {}) const {
+        Oven oven{folder / "assets", folder / "stamps", commonInputs};
         oven.bake(jobs);
         oven.removeLeftovers();
         return oven;
@@ -180,6 +180,20 @@ TEST_F(Baker, BakesOnlyWhatChangedAndAlwaysTheSameBytes) {
 
     bake({imageJob(user)});
     EXPECT_FALSE(fs::exists(asset("plain.png")));
+}
+
+TEST_F(Baker, AChangeToTheBakersOwnCodeBakesEverythingAgainTheSoundsToo) {
+    const fs::path code = folder / "synth.cpp";
+    writeFile(code, "one way to ring");
+    const fs::path plain = draw("plain.svg", square);
+    const auto filesBaked = [&] {
+        return bake({imageJob(plain), soundJob(gameSounds()[0])}, {code}).filesBaked();
+    };
+    EXPECT_EQ(filesBaked(), 4);
+    EXPECT_EQ(filesBaked(), 0);
+    writeFile(code, "another way to ring");
+    EXPECT_EQ(filesBaked(), 4);
+    EXPECT_EQ(filesBaked(), 0);
 }
 
 TEST_F(Baker, PacksAFrameFromItsPlaceOnTheCanvasAndFollowsTheDescriptor) {
