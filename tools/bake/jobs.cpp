@@ -37,11 +37,12 @@ Bitmap packSheet(const fs::path& drawing, const art::sheetdescriptor& descriptor
     Bitmap sheet{descriptor.sheet.size};
     for (const auto& [name, number] : descriptor.frameIndex) {
         const engine::framerect& frame = descriptor.sheet.frame(number);
-        const Bitmap canvas = renderDrawing(drawing, groupFor(name));
+        const std::string group = groupFor(name);
+        const Bitmap canvas = renderDrawing(drawing, group);
         if (canvas.units() != frame.canvas)
             throw std::runtime_error("its size is not that of the sheet's canvas");
         const engine::Rect kept{frame.offset.x, frame.offset.y, frame.rect.width, frame.rect.height};
-        checkInkInside(canvas, kept, groupFor(name));
+        checkInkInside(canvas, kept, group);
         paint(sheet.pen().get(), canvas, kept, frame.rect);
     }
     return sheet;
