@@ -15,8 +15,6 @@ namespace {
 
 using engine::Appearance;
 
-constexpr int puzzleCount = 12;
-
 void expectMoved(const std::vector<Appearance>& before, double dx, double dy = 0) {
     EXPECT_FALSE(before.empty());
     for (const Appearance& was : before)

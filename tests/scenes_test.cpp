@@ -76,7 +76,8 @@ TEST_P(EveryPuzzle, PlaysFromTheTitleToItsLivingPictureAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryPuzzle,
-                         testing::Combine(testing::Range(1, 13), testing::Values(9, 12, 16, 20, 24)));
+                         testing::Combine(testing::Range(1, puzzleCount + 1),
+                                          testing::Values(9, 12, 16, 20, 24)));
 
 TEST(Scenes, AScreenLoadsOnlyItsOwnCreatures) {
     const Names kinds = words("trex stego triceratops brach pter velociraptor apato");

@@ -6,6 +6,9 @@
 
 namespace coralwend::tests {
 
+/// The puzzles that the title menu offers, numbered from 1.
+inline constexpr int puzzleCount = 12;
+
 /// Someone who plays the game with one finger and sees only what is on the screen.
 class Player : public drive::Session {
 public:
