@@ -69,6 +69,8 @@ engine::Rect toRect(const PangoRectangle& r) {
             pango_units_to_double(r.height)};
 }
 
+/// The lines' width and height about the middle of the capitals, grown where the ink and its soft edge reach
+/// beyond them, as a tall accent does.
 engine::Rect snugBox(PangoLayout* layout, double em) {
     PangoRectangle inkUnits;
     PangoRectangle logicalUnits;
