@@ -3,12 +3,12 @@
 #include "bake/jobs.h"
 #include "bake/sounds.h"
 #include "drive/temporaryfolder.h"
+#include "support/words.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 namespace coralwend::bake {
 namespace {
@@ -16,13 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Point;
 using engine::Rect;
+using tests::words;
 
 const fs::path built = CORALWEND_ASSETS;
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in{text};
-    return {std::istream_iterator<std::string>{in}, {}};
-}
 
 std::vector<std::string> imagesOfTheGame() {
     std::vector<std::string> images = words(R"(
@@ -152,8 +148,8 @@ protected:
                       attributes + '>' + body + "</svg>");
         return folder / name;
     }
-    Oven bake(const std::vector<Job>& jobs) const {
-        Oven oven{folder / "assets", folder / "stamps"};
+    Oven bake(const std::vector<Job>& jobs, const std::vector<fs::path>& commonInputs = {}) const {
+        Oven oven{folder / "assets", folder / "stamps", commonInputs};
         oven.bake(jobs);
         oven.removeLeftovers();
         return oven;
@@ -184,6 +180,20 @@ TEST_F(Baker, BakesOnlyWhatChangedAndAlwaysTheSameBytes) {
 
     bake({imageJob(user)});
     EXPECT_FALSE(fs::exists(asset("plain.png")));
+}
+
+TEST_F(Baker, AChangeToTheBakersOwnCodeBakesEverythingAgainTheSoundsToo) {
+    const fs::path code = folder / "synth.cpp";
+    writeFile(code, "one way to ring");
+    const fs::path plain = draw("plain.svg", square);
+    const auto filesBaked = [&] {
+        return bake({imageJob(plain), soundJob(gameSounds()[0])}, {code}).filesBaked();
+    };
+    EXPECT_EQ(filesBaked(), 4);
+    EXPECT_EQ(filesBaked(), 0);
+    writeFile(code, "another way to ring");
+    EXPECT_EQ(filesBaked(), 4);
+    EXPECT_EQ(filesBaked(), 0);
 }
 
 TEST_F(Baker, PacksAFrameFromItsPlaceOnTheCanvasAndFollowsTheDescriptor) {

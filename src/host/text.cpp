@@ -31,23 +31,26 @@ struct Face {
     auto operator<=>(const Face&) const = default;
 };
 
-/// The face for a language's Han characters: the same code point is drawn differently in each.
+/// The face for a language's Han characters: the same code point is drawn differently in each. The
+/// collection begins with the Japanese, Korean, simplified Chinese and traditional Chinese forms, in order.
 Face hanFace(std::string_view language, double sizeFactor) {
     const unsigned index = language == "ja" ? 0 : language == "ko" ? 1 : language == "zh-Hant" ? 3 : 2;
     return {"NotoSansCJK-Bold.ttc", sizeFactor, index};
 }
 
-/// The faces that stand for a logical font, best first.
+/// The faces that stand for a logical font, best first. Each ends with the same faces for the scripts that
+/// the game's own faces lack.
 std::vector<Face> facesFor(const engine::TextRequest& request) {
-    constexpr std::string_view arabic = "NotoSansArabic-Bold.ttf";
+    std::vector<Face> faces;
     if (request.font == "CoolveticaRg-Regular")
-        return {{"YanoneKaffeesatz-Bold.otf", 1.05}, {arabic, 0.85}, hanFace(request.language, 0.9)};
-    if (request.font == "PrintBold")
-        return {{"ComicNeue-Bold.otf", 0.88},
-                {"Andika-Bold.ttf", 0.78},
-                {arabic, 0.85},
-                hanFace(request.language, 0.9)};
-    return {{"Andika-Regular.ttf", 0.82}, {arabic, 0.85}, hanFace(request.language, 0.9)};
+        faces = {{"YanoneKaffeesatz-Bold.otf", 1.05}};
+    else if (request.font == "PrintBold")
+        faces = {{"ComicNeue-Bold.otf", 0.88}, {"Andika-Bold.ttf", 0.78}};
+    else
+        faces = {{"Andika-Regular.ttf", 0.82}};
+    faces.push_back({"NotoSansArabic-Bold.ttf", 0.85});
+    faces.push_back(hanFace(request.language, 0.9));
+    return faces;
 }
 
 // In ems. A box is centred on the capitals and not on the ink, so that labels in a row share a baseline.
@@ -66,6 +69,8 @@ engine::Rect toRect(const PangoRectangle& r) {
             pango_units_to_double(r.height)};
 }
 
+/// The lines' width and height about the middle of the capitals, grown where the ink and its soft edge reach
+/// beyond them, as a tall accent does.
 engine::Rect snugBox(PangoLayout* layout, double em) {
     PangoRectangle inkUnits;
     PangoRectangle logicalUnits;

@@ -15,7 +15,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace coralwend::tests {
 namespace {
 
-constexpr int puzzleCount = 12;
 constexpr int framesPerMinute = 60 * engine::framesPerSecond;
 /// For lists that keep their greatest capacity, and for the allocator's own caches.
 constexpr std::size_t memorySlack = 64 * 1024;

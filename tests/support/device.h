@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drive/session.h"
 #include "drive/temporaryfolder.h"
+#include "support/player.h"
 
 #include <memory>
 #include <string>
@@ -17,29 +17,26 @@ public:
     }
 
     /// Ends the running game, if there is one, and starts it anew.
-    drive::Session& launch() {
+    Player& launch() {
         session_.reset();
-        session_ = std::make_unique<drive::Session>(options);
+        session_ = std::make_unique<Player>(options);
         return *session_;
     }
     /// Launches the game and waits until the title menu has faded in.
-    drive::Session& launchToTitle() {
+    Player& launchToTitle() {
         launch().frames(splashFrames + fadeFrames);
         return *session_;
     }
 
     // Of the running game.
-    drive::Session* operator->() { return session_.get(); }
+    Player* operator->() { return session_.get(); }
     engine::Documents& documents() { return session_->engine().platform.documents; }
     /// The settings in storage.
     engine::Values saved() { return documents().readBox("settings"); }
     /// Of the topmost object with that image; 0 where none shows.
-    double alphaOf(const std::string& image) {
-        double alpha = 0;
-        for (const engine::Appearance& object : session_->objects())
-            if (object.image == image)
-                alpha = object.alpha;
-        return alpha;
+    double alphaOf(const std::string& image) const {
+        const std::vector<engine::Appearance> shown = session_->findAll(image);
+        return shown.empty() ? 0 : shown.back().alpha;
     }
 
     static constexpr int splashFrames = 135;
@@ -49,7 +46,7 @@ public:
 
 private:
     drive::TemporaryFolder folder_;
-    std::unique_ptr<drive::Session> session_;
+    std::unique_ptr<Player> session_;
 };
 
 } // namespace coralwend::tests

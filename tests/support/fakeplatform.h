@@ -2,7 +2,11 @@
 
 #include "engine/engine.h"
 
+#include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace coralwend::tests {
 

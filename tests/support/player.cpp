@@ -33,14 +33,15 @@ void Player::scrollTo(const std::string& thumbnail) {
     throw std::runtime_error("the row does not reach " + thumbnail);
 }
 
+void Player::waitFor(const std::string& name) {
+    for (int waited = 0; scene() != name; ++waited) {
+        if (waited > 10 * engine::framesPerSecond)
+            throw std::runtime_error(name + " does not open");
+        frames(1);
+    }
+}
+
 void Player::open(int puzzle, int pieces) {
-    const auto waitFor = [this](const std::string& name) {
-        for (int waited = 0; scene() != name; ++waited) {
-            if (waited > 10 * engine::framesPerSecond)
-                throw std::runtime_error(name + " does not open");
-            frames(1);
-        }
-    };
     waitFor("title");
     game().globals().settings.store("numberofpieces", static_cast<double>(pieces));
     const std::string thumbnail = "puz" + std::to_string(puzzle) + ".jpg";

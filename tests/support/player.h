@@ -6,12 +6,18 @@
 
 namespace coralwend::tests {
 
+/// The puzzles that the title menu offers, numbered from 1.
+inline constexpr int puzzleCount = 12;
+
 /// Someone who plays the game with one finger and sees only what is on the screen.
 class Player : public drive::Session {
 public:
     using Session::Session;
 
     void tap(engine::Point point);
+    /// Runs frames until the scene of that name is the current one. Throws if it takes longer than any change
+    /// of scene.
+    void waitFor(const std::string& name);
     /// Goes from the splash or the title menu to a puzzle, and waits until it has faded in.
     void open(int puzzle, int pieces = 9);
 

@@ -14,6 +14,7 @@ int finestPixels(double units) {
 
 Bitmap::Bitmap(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy),
+      // Cairo pads no row of 32-bit pixels, so a row is as long as the image is wide.
       pixels_(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface()))), stride_(width) {
     if (!pixels_)
         throw std::runtime_error("the image is empty or too large");
@@ -43,8 +44,8 @@ Pen Bitmap::pen(int pixelsPerUnit) {
 Bitmap Bitmap::halved() const {
     Bitmap half{width() / 2, height() / 2};
     auto out = half.pixels().begin();
-    for (int y = 0, rows = half.height(); y < rows; ++y)
-        for (int x = 0; x < half.stride_; ++x, ++out)
+    for (int y = 0, rows = half.height(), columns = half.width(); y < rows; ++y)
+        for (int x = 0; x < columns; ++x, ++out)
             for (int shift = 0; shift < 32; shift += 8) {
                 const auto channel = [&](int dx, int dy) {
                     return at(2 * x + dx, 2 * y + dy) >> shift & 0xff;

@@ -2,7 +2,6 @@
 
 #include "bake/drawing.h"
 #include "bake/files.h"
-#include "bake/sounds.h"
 #include "board/creatures.h"
 
 #include <algorithm>
@@ -38,11 +37,12 @@ Bitmap packSheet(const fs::path& drawing, const art::sheetdescriptor& descriptor
     Bitmap sheet{descriptor.sheet.size};
     for (const auto& [name, number] : descriptor.frameIndex) {
         const engine::framerect& frame = descriptor.sheet.frame(number);
-        const Bitmap canvas = renderDrawing(drawing, groupFor(name));
+        const std::string group = groupFor(name);
+        const Bitmap canvas = renderDrawing(drawing, group);
         if (canvas.units() != frame.canvas)
             throw std::runtime_error("its size is not that of the sheet's canvas");
         const engine::Rect kept{frame.offset.x, frame.offset.y, frame.rect.width, frame.rect.height};
-        checkInkInside(canvas, kept, groupFor(name));
+        checkInkInside(canvas, kept, group);
         paint(sheet.pen().get(), canvas, kept, frame.rect);
     }
     return sheet;
@@ -75,15 +75,11 @@ Job creatureJob(const fs::path& drawing, const art::sheetdescriptor& descriptor)
     return job;
 }
 
-Job soundsJob() {
-    const std::vector<SoundFile> sounds = synthesiseSounds();
-    Job job{.subject = "the sounds", .make = [sounds](const fs::path& assets) {
-                for (const SoundFile& sound : sounds)
-                    writeWav(assets / sound.name, sound.samples);
-            }};
-    for (const SoundFile& sound : sounds)
-        job.outputs.push_back(sound.name);
-    return job;
+Job soundJob(const Sound& sound) {
+    // Its only recipe is the baker's own code, on which every job depends.
+    return {.subject = std::string{sound.file},
+            .outputs = {std::string{sound.file}},
+            .make = [&sound](const fs::path& assets) { writeWav(assets / sound.file, sound.synthesise()); }};
 }
 
 std::vector<Job> sourceJobs(const fs::path& artwork) {
@@ -100,7 +96,8 @@ std::vector<Job> sourceJobs(const fs::path& artwork) {
 
     for (const int count : art::pieceCounts)
         jobs.push_back(piecesJob(art::layoutFor(count)));
-    jobs.push_back(soundsJob());
+    for (const Sound& sound : gameSounds())
+        jobs.push_back(soundJob(sound));
     return jobs;
 }
 

@@ -4,6 +4,7 @@
 
 #include "art/piecelayout.h"
 #include "bake/oven.h"
+#include "bake/sounds.h"
 
 namespace coralwend::bake {
 
@@ -13,7 +14,8 @@ Job imageJob(const std::filesystem::path& drawing);
 Job creatureJob(const std::filesystem::path& drawing, const art::sheetdescriptor& descriptor);
 /// The masks and the outline image of one piece count.
 Job piecesJob(const art::piecelayout& layout);
-Job soundsJob();
+/// One of the `gameSounds`.
+Job soundJob(const Sound& sound);
 
 /// Everything that is made straight from the sources.
 std::vector<Job> sourceJobs(const std::filesystem::path& artwork);

@@ -15,9 +15,11 @@ namespace fs = std::filesystem;
 using engine::Rect;
 using engine::Size;
 
+/// The room for the picture in the middle of a thumbnail and of the settings panel's sample.
 constexpr Size thumbnailWindow{170, 126};
 constexpr Size settingsWindow{158, 131.5};
 constexpr const char* settingsPanel = "interface/blankpuz.svg";
+/// The puzzle whose picture the settings panels show, as "puz2set.jpg".
 constexpr int puzzleInSettings = 2;
 
 Rect whole(const Bitmap& image) {

@@ -185,6 +185,7 @@ Bitmap outline(const art::piecelayout& layout) {
 } // namespace
 
 Job piecesJob(const art::piecelayout& layout) {
+    // Those that `art::pixelfactorFor` chooses from: the board cuts no picture at 1x.
     static constexpr std::array pixelfactors{2, 4};
     Job job{.subject = "the cut into " + std::to_string(layout.count()),
             .outputs = resolutionsOf(layout.outlineFile()),

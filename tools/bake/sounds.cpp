@@ -1,6 +1,6 @@
-#include "sounds.h"
+#include "bake/sounds.h"
 
-#include "synth.h"
+#include "bake/synth.h"
 
 #include <array>
 #include <cmath>
@@ -200,23 +200,26 @@ Signal trainWhistle() {
     return inRoom(sound, 0.6, 0.2);
 }
 
+// The small sounds that come with every touch sit a little below the rewards.
+constexpr double touch = -19;
+constexpr double reward = -17;
+
+constexpr std::array sounds{
+    Sound{"splashblink.wav", [] { return master(blink(), touch); }},
+    Sound{"button.wav", [] { return master(button(), touch); }},
+    Sound{"boing2.wav", [] { return master(boing(), touch); }},
+    Sound{"return1.wav", [] { return master(slideBack(), touch); }},
+    Sound{"chime.wav", [] { return master(chime(), reward); }},
+    Sound{"pop.wav", [] { return master(pop(), touch); }},
+    Sound{"applause.wav", [] { return master(applause(), reward); }},
+    Sound{"dino.wav", [] { return master(roar(), reward); }},
+    Sound{"trainwhistle.wav", [] { return master(trainWhistle(), reward); }},
+};
+
 } // namespace
 
-std::vector<SoundFile> synthesiseSounds() {
-    // The small sounds that come with every touch sit a little below the rewards.
-    constexpr double touch = -19;
-    constexpr double reward = -17;
-    return {
-        {"splashblink.wav", master(blink(), touch)},
-        {"button.wav", master(button(), touch)},
-        {"boing2.wav", master(boing(), touch)},
-        {"return1.wav", master(slideBack(), touch)},
-        {"chime.wav", master(chime(), reward)},
-        {"pop.wav", master(pop(), touch)},
-        {"applause.wav", master(applause(), reward)},
-        {"dino.wav", master(roar(), reward)},
-        {"trainwhistle.wav", master(trainWhistle(), reward)},
-    };
+std::span<const Sound> gameSounds() {
+    return sounds;
 }
 
 } // namespace coralwend::bake

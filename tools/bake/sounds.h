@@ -1,20 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace coralwend::bake {
 
-/// One mono sound effect and the name of its file, such as "chime.wav".
-struct SoundFile {
-    std::string name;
-    std::vector<std::int16_t> samples;
-};
-
 inline constexpr int sampleRate = 44100;
 
-/// Every sound of the game. Each call gives the same samples.
-std::vector<SoundFile> synthesiseSounds();
+/// One mono sound effect of the game: its file, such as "chime.wav", and what makes its samples. Naming a
+/// sound costs nothing; synthesising it takes a while, so it is done only for a file that is out of date.
+struct Sound {
+    std::string_view file;
+    /// Gives the same samples with every call.
+    std::vector<std::int16_t> (*synthesise)();
+};
+
+/// Every sound of the game.
+std::span<const Sound> gameSounds();
 
 } // namespace coralwend::bake

@@ -1,6 +1,6 @@
-#include "synth.h"
+#include "bake/synth.h"
 
-#include "sounds.h"
+#include "bake/sounds.h"
 
 #include <algorithm>
 #include <cmath>

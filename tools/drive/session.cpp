@@ -18,8 +18,8 @@ struct Session::Parts {
           engine({graphics, audio, documents, system}), game(engine, options.store) {}
 
     Record record;
-    std::optional<TemporaryFolder> scratch;
-    std::optional<host::Window> window; // Before the graphics, whose textures must go first.
+    std::optional<TemporaryFolder> scratch; // Before the documents, which may be kept in it.
+    std::optional<host::Window> window;     // Before the graphics, whose textures must go first.
     RecordedGraphics graphics;
     RecordedAudio audio;
     host::Documents documents;
