@@ -26,6 +26,8 @@ struct Face {
     /// Faces differ in how much of the em they fill; this brings each to the room that the menus leave it.
     double sizeFactor = 1;
     unsigned index = 0; ///< Within a collection.
+    /// Only for the scripts that the font's own faces lack.
+    bool fallback = false;
 
     // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that it sees is the compiler's own.
     auto operator<=>(const Face&) const = default;
@@ -35,7 +37,7 @@ struct Face {
 /// collection begins with the Japanese, Korean, simplified Chinese and traditional Chinese forms, in order.
 Face hanFace(std::string_view language, double sizeFactor) {
     const unsigned index = language == "ja" ? 0 : language == "ko" ? 1 : language == "zh-Hant" ? 3 : 2;
-    return {"NotoSansCJK-Bold.ttc", sizeFactor, index};
+    return {"NotoSansCJK-Bold.ttc", sizeFactor, index, true};
 }
 
 /// The faces that stand for a logical font, best first. Each ends with the same faces for the scripts that
@@ -48,7 +50,7 @@ std::vector<Face> facesFor(const engine::TextRequest& request) {
         faces = {{"ComicNeue-Bold.otf", 0.88}, {"Andika-Bold.ttf", 0.78}};
     else
         faces = {{"Andika-Regular.ttf", 0.82}};
-    faces.push_back({"NotoSansArabic-Bold.ttf", 0.85});
+    faces.push_back({"NotoSansArabic-Bold.ttf", 0.85, 0, true});
     faces.push_back(hanFace(request.language, 0.9));
     return faces;
 }
@@ -153,12 +155,19 @@ private:
                FcCharSetHasChar(letters, letter);
     }
 
-    /// The first of the faces, and those that have a letter which the better ones lack.
+    /// The best of the font's own faces that has every letter of the text; failing that, the first of the
+    /// faces and those that have a letter which the better ones lack.
     std::vector<Face> facesNeeded(const char* text, const std::vector<Face>& faces) {
         std::vector<gunichar> missing;
         for (; *text != '\0'; text = g_utf8_find_next_char(text, nullptr))
             if (const gunichar letter = g_utf8_get_char(text); g_unichar_isgraph(letter))
                 missing.push_back(letter);
+
+        // Two alphabets side by side in two of the font's own faces look like two hands.
+        for (const Face& face : faces)
+            if (!face.fallback &&
+                std::ranges::all_of(missing, [&](gunichar letter) { return covers(face, letter); }))
+                return {face};
 
         std::vector<Face> needed;
         for (const Face& face : faces) {
