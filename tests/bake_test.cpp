@@ -212,11 +212,15 @@ TEST_F(Baker, NamesEachBrokenSourceAndStillBakesTheRest) {
         return creatureJob(draw(name, square), art::creatureSheet(canvas, {frame}));
     };
     draw("parts/shapes.svg", square);
+    // A part's links are looked up in the drawing that uses it.
+    draw("parts/leaf.svg", R"(<g id="leaf"><use href="#vein"/></g>)");
     const std::pair<Job, std::string> cases[]{
         {imageJob(draw("garbled.svg", "<g>")), "XML"},
         {imageJob(draw("dangling.svg", R"(<use href="#fern"/>)")), "no #fern"},
         {imageJob(draw("partless.svg", R"(<use href="parts/shapes.svg#fern"/>)")),
          "no parts/shapes.svg#fern"},
+        {imageJob(draw("ungraded.svg", R"svg(<rect width="8" height="8" fill="url(#sky)"/>)svg")), "no #sky"},
+        {imageJob(draw("veinless.svg", R"(<use href="parts/leaf.svg#leaf"/>)")), "no #vein"},
         {imageJob(draw("holed.svg", square, R"(data-format="jpg")")), "opaque"},
         {creature("spilt.svg", {8, 8}, {"eye 1", {0, 0, 2, 3}, {2, 2}}), "eye-1 has ink outside"},
         {creature("tailless.svg", {8, 8}, {"tail 1", {0, 0, 3, 3}, {2, 2}}), "no #tail-1"},

@@ -22,23 +22,42 @@ using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
     throw std::runtime_error(error ? error->message : "cannot be drawn");
 }
 
-/// The renderer skips a symbol that it cannot find without a word, which would leave a hole in the picture.
-void checkReferences(RsvgHandle* svg, const fs::path& drawing) {
-    const std::string text = readFile(drawing);
-    constexpr std::string_view opening = "href=\"";
+/// What a drawing's text points at, by `href="..."` or by `url(...)`.
+std::set<std::string> referencesIn(const std::string& text) {
     std::set<std::string> references;
-    for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
-        at += opening.size();
-        references.insert(text.substr(at, text.find('"', at) - at));
-    }
-    for (const std::string& reference : references) {
-        const auto hash = std::min(reference.find('#'), reference.size());
-        const bool found =
-            hash == 0 ? rsvg_handle_has_sub(svg, reference.c_str())
-                      : readFile(drawing.parent_path() / reference.substr(0, hash))
-                                .find("id=\"" + reference.substr(hash + 1) + '"') != std::string::npos;
-        if (!found)
+    for (const auto& [opening, closing] : {std::pair{std::string_view{"href=\""}, '"'}, {"url(", ')'}})
+        for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
+            at += opening.size();
+            references.insert(text.substr(at, text.find(closing, at) - at));
+        }
+    return references;
+}
+
+/// The renderer skips a symbol or a gradient that it cannot find without a word, which would leave a hole in
+/// the picture. It looks up what a part points at in the drawing that uses the part, so the parts' own
+/// references are checked against that drawing too.
+void checkReferences(RsvgHandle* svg, const fs::path& drawing) {
+    std::set<std::string> references = referencesIn(readFile(drawing));
+    std::set<std::string> partsRead;
+    std::set<std::string> checked;
+    while (!references.empty()) {
+        const std::string reference = references.extract(references.begin()).value();
+        if (!checked.insert(reference).second)
+            continue;
+        const auto hash = reference.find('#');
+        if (hash == std::string::npos)
+            throw std::runtime_error("a reference needs the id of what it points at: " + reference);
+        if (hash == 0) {
+            if (!rsvg_handle_has_sub(svg, reference.c_str()))
+                throw std::runtime_error("there is no " + reference);
+            continue;
+        }
+        const std::string part = reference.substr(0, hash);
+        const std::string text = readFile(drawing.parent_path() / part);
+        if (text.find("id=\"" + reference.substr(hash + 1) + '"') == std::string::npos)
             throw std::runtime_error("there is no " + reference);
+        if (partsRead.insert(part).second)
+            references.merge(referencesIn(text));
     }
 }
 
