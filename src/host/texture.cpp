@@ -1,5 +1,7 @@
 #include "host/texture.h"
 
+#include <iostream>
+
 namespace coralwend::host {
 namespace {
 
@@ -34,14 +36,32 @@ Level halve(SDL_Renderer* renderer, SDL_Texture* source) {
 
 Texture::Texture(Bitmap bitmap)
     : size_{static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())},
-      opaque_(bitmap.opaque()), bitmap_(std::move(bitmap)) {}
+      waiting_(std::move(bitmap)) {}
+
+Texture::Texture(EncodedImage file)
+    : size_{static_cast<double>(file.width()), static_cast<double>(file.height())},
+      waiting_(std::move(file)) {}
+
+void Texture::upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
+    const SDL_Surface& pixels = *bitmap.surface();
+    levels_.push_back(create(renderer, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+    SDL_UpdateTexture(levels_.front().get(), nullptr, pixels.pixels, pixels.pitch);
+    opaque_ = bitmap.opaque();
+}
 
 SDL_Texture* Texture::level(SDL_Renderer* renderer, double shrink) {
-    if (bitmap_) {
-        const SDL_Surface& pixels = *bitmap_->surface();
-        levels_.push_back(create(renderer, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
-        SDL_UpdateTexture(levels_.front().get(), nullptr, pixels.pixels, pixels.pitch);
-        bitmap_.reset();
+    if (const Bitmap* bitmap = std::get_if<Bitmap>(&waiting_)) {
+        upload(renderer, *bitmap);
+        waiting_ = {};
+    } else if (const EncodedImage* file = std::get_if<EncodedImage>(&waiting_)) {
+        try {
+            upload(renderer, file->decode());
+        } catch (const std::runtime_error& error) {
+            // The file was whole when it was read, so this is rare; the scene goes on without the picture.
+            std::cerr << "coralwend: " << error.what() << '\n';
+            upload(renderer, Bitmap{file->width(), file->height()});
+        }
+        waiting_ = {};
     }
     std::size_t index = 0;
     for (; shrink > largestShrink && index + 1 < mostLevels; shrink /= 2)
