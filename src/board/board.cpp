@@ -176,8 +176,9 @@ void Board::checkcomplete() {
     livingpicture_.raise(Element::backdrop);
     livingpicture_.raise(content_.completionorder);
     livingpicture_.raise({Element::backbutton, Element::volcanoplume});
+    // The backdrop takes their place, so they go with their pictures.
     for (const Piece& piece : pieces_)
-        piece.image->visible = false;
+        piece.image.destroy();
     livingpicture_.comeAlive();
     livingpicture_.raise({Element::soundbutton, Element::frame});
     engine_.scheduler.fade(soundbutton_, 1, soundButtonFadeIn);

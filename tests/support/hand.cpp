@@ -104,7 +104,8 @@ void Hand::placePiece() {
     const Appearance piece = pickUp();
     carryTo(homeOf(piece));
     letGo();
-    if (piece.object->position != homeOf(piece))
+    // The last piece goes with the board, which the living picture covers.
+    if (piece.object && piece.object->position != homeOf(piece))
         throw std::runtime_error(piece.mask + " cannot be taken home");
 }
 
