@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace coralwend::host {
@@ -155,8 +154,11 @@ void Bitmap::fillFrom(const Bitmap& picture, engine::Point centre) {
 EncodedImage EncodedImage::read(const std::filesystem::path& file) {
     EncodedImage image;
     image.name_ = file.filename().string();
-    if (std::ifstream stream{file, std::ios::binary})
-        image.bytes_.assign(std::istreambuf_iterator<char>{stream}, {});
+    if (std::ifstream stream{file, std::ios::binary | std::ios::ate}) {
+        image.bytes_.resize(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)));
+        stream.seekg(0).read(image.bytes_.data(), static_cast<std::streamsize>(image.bytes_.size()));
+        image.bytes_.resize(static_cast<std::size_t>(stream.gcount()));
+    }
     std::optional<Extent> extent = pngExtent(image.bytes_);
     if (!extent)
         extent = jpegExtent(image.bytes_);
