@@ -83,11 +83,11 @@ void runCelebration(Rig& rig, int seconds) {
 /// Runs in a process of its own, whose peak is then the tour's alone.
 void tour(Size size) {
     Rig rig{size};
-    for (const board::puzzlecontent* puzzle : scenes::allPuzzles()) {
-        rig.open(puzzle->picture);
+    for (int puzzle = 1; puzzle <= std::ssize(scenes::allPuzzles()); ++puzzle) {
+        rig.openPuzzle(puzzle);
         rig.solve();
         runCelebration(rig, 10);
-        rig.open("title");
+        rig.backToTitle();
     }
     std::cout << peakMemory(getpid()) << '\n';
 }
@@ -221,7 +221,7 @@ private:
 
 void measureCelebration() {
     Rig rig{smallScreen};
-    rig.open("puzzle12");
+    rig.openPuzzle(12);
     rig.solve();
     runCelebration(rig, 10);
 
@@ -285,7 +285,7 @@ void measureBuilding() {
             for (const auto& [texture, file] : rig.graphics.loaded)
                 textures.push_back(loadBare(rig.window.renderer(), file));
         }));
-        rig.open("title");
+        rig.backToTitle();
     }
     reportAtMost(1.5 * median(floor), "building puzzle 12 at 4x with 24 pieces", "ms", median(game),
                  median(floor));

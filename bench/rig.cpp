@@ -1,9 +1,6 @@
 #include "bench/rig.h"
 
-#include "art/piecelayout.h"
 #include "host/desktop.h"
-
-#include <algorithm>
 
 namespace coralwend::bench {
 namespace {
@@ -57,32 +54,30 @@ void Rig::finishFade() {
         frames(stride);
 }
 
-void Rig::open(const std::string& scene) {
-    game.globals().changeScene(scene);
+void Rig::openPuzzle(int number) {
+    finger_.open(number, pieceCount);
     finishFade();
 }
 
 void Rig::solve() {
-    const auto geometry = [](const engine::Appearance& piece) {
-        return art::layoutFor(pieceCount).pieces[static_cast<std::size_t>(piece.frame - 1)];
-    };
-    const auto loose = [&](const engine::Appearance& object) {
-        return !object.mask.empty() && object.position != geometry(object).piecehome;
-    };
-    for (int drags = 0; drags <= pieceCount; ++drags) {
-        const std::vector<engine::Appearance> objects = engine.stage.describe();
-        // The topmost, which no other piece can cover.
-        const auto piece = std::find_if(objects.rbegin(), objects.rend(), loose);
-        if (piece == objects.rend())
-            return;
-        const engine::Point drop = geometry(*piece).piecehome;
-        engine.touch({engine::Phase::began, piece->position});
-        engine.touch({engine::Phase::moved, drop});
+    while (!finger_.loosePieces().empty()) {
+        const engine::Appearance piece = finger_.pickUp();
+        finger_.carryTo(tests::Hand::homeOf(piece));
         frames(stride);
-        engine.touch({engine::Phase::ended, drop});
+        finger_.letGo();
         frames(1);
     }
-    throw std::runtime_error("cannot solve " + game.currentScene());
+}
+
+void Rig::backToTitle() {
+    engine.key({engine::Key::back, engine::KeyPhase::down});
+    engine.key({engine::Key::back, engine::KeyPhase::up});
+    for (int waited = 0; game.currentScene() != "title" || game.globals().scenes.isChangingScene();
+         ++waited) {
+        if (waited > 10 * engine::framesPerSecond)
+            throw std::runtime_error(game.currentScene() + " does not go back to the title menu");
+        frames(stride);
+    }
 }
 
 } // namespace coralwend::bench

@@ -7,6 +7,7 @@
 #include "host/graphics.h"
 #include "host/system.h"
 #include "host/window.h"
+#include "support/hand.h"
 
 #include <map>
 
@@ -37,7 +38,8 @@ private:
     engine::Time skipped_{};
 };
 
-/// The game on the real host in a real window, with each step of a frame open to timing.
+/// The game on the real host in a real window, with each step of a frame open to timing. It is played as a
+/// child would: screens are left by their own back buttons, so that each clears up after itself.
 class Rig {
 public:
     /// Runs to the title menu, with 24 pieces chosen.
@@ -48,9 +50,12 @@ public:
     /// Runs that many frames and shows the last.
     void frames(int count);
     void finishFade();
-    void open(const std::string& scene);
-    /// Drags every piece of the open puzzle home.
+    /// From the title menu, through its row of pictures.
+    void openPuzzle(int number);
+    /// Drags every piece of the open puzzle home, and shows a few frames of each drag.
     void solve();
+    /// Presses the back key, and waits until the title menu has faded in.
+    void backToTitle();
 
     host::Window window;
     NotingGraphics graphics{host::assetsFolder(), window.screen()};
@@ -62,7 +67,18 @@ public:
     engine::DrawList list;
 
 private:
+    /// Shows every frame that it runs, as the game would.
+    class Finger : public tests::Hand {
+    public:
+        explicit Finger(Rig& rig) : Hand(rig.game, rig.engine), rig_(rig) {}
+        void frames(int count) override { rig_.frames(count); }
+
+    private:
+        Rig& rig_;
+    };
+
     engine::Time lastFrame_{};
+    Finger finger_{*this};
 };
 
 } // namespace coralwend::bench

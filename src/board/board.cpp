@@ -178,8 +178,9 @@ void Board::checkcomplete() {
     livingpicture_.raise({Element::backbutton, Element::volcanoplume});
     // The sparkles of the last pieces are still in the air, and celebrate the living picture too.
     engine_.Particles.raiseParticles();
+    // The backdrop takes their place, so they go with their pictures.
     for (const Piece& piece : pieces_)
-        piece.image->visible = false;
+        piece.image.destroy();
     livingpicture_.comeAlive();
     livingpicture_.raise({Element::soundbutton, Element::frame});
     engine_.scheduler.fade(soundbutton_, 1, soundButtonFadeIn);

@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
+#include <optional>
 
 namespace coralwend::host {
 namespace {
@@ -14,6 +17,55 @@ Uint8 scaled(Uint8 channel, Uint8 alpha) {
 
 SDL_Color whiteAt(Uint8 alpha) {
     return {alpha, alpha, alpha, alpha};
+}
+
+struct Extent {
+    int width;
+    int height;
+};
+
+/// The bytes from `at`, most significant first; zero past the end.
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + count; ++i)
+        value = value << 8U | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0U);
+    return value;
+}
+
+/// Walks the chunks up to the closing one, which a file cut short lacks.
+std::optional<Extent> pngExtent(std::string_view bytes) {
+    constexpr std::string_view signature{"\x89PNG\r\n\x1a\n", 8};
+    constexpr std::size_t framing = 12; // Length, type and checksum.
+    if (!bytes.starts_with(signature) || bytes.size() < 16 || bytes.substr(12, 4) != "IHDR")
+        return {};
+    for (std::size_t at = signature.size(); at + framing <= bytes.size();) {
+        const std::size_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - framing)
+            return {};
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return Extent{static_cast<int>(bigEndian(bytes, 16, 4)),
+                          static_cast<int>(bigEndian(bytes, 20, 4))};
+        at += framing + length;
+    }
+    return {};
+}
+
+/// Reads the frame header among the segments before the picture data, and asks for the closing marker.
+std::optional<Extent> jpegExtent(std::string_view bytes) {
+    if (!bytes.starts_with("\xff\xd8") || !bytes.ends_with("\xff\xd9"))
+        return {};
+    for (std::size_t at = 2; at + 4 <= bytes.size() && bytes[at] == '\xff';) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame && at + 9 <= bytes.size())
+            return Extent{static_cast<int>(bigEndian(bytes, at + 7, 2)),
+                          static_cast<int>(bigEndian(bytes, at + 5, 2))};
+        if (marker == 0xda) // The picture data starts before any frame header.
+            return {};
+        at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return {};
 }
 
 } // namespace
@@ -27,9 +79,13 @@ Bitmap::Bitmap(int width, int height)
     : Bitmap(Surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)}) {}
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
-    Surface decoded{IMG_Load(file.c_str())};
+    return EncodedImage::read(file).decode();
+}
+
+Bitmap Bitmap::decode(std::span<const char> file, const std::string& name) {
+    Surface decoded{IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1)};
     if (!decoded)
-        throw sdlError("cannot load " + file.filename().string());
+        throw sdlError("cannot load " + name);
     const SDL_PixelFormat& found = *decoded->format;
     const bool opaque = found.Amask == 0 && !found.palette && !SDL_HasColorKey(decoded.get());
     if (found.format != format)
@@ -93,6 +149,24 @@ void Bitmap::fillFrom(const Bitmap& picture, engine::Point centre) {
         }
     }
     opaque_ = false;
+}
+
+EncodedImage EncodedImage::read(const std::filesystem::path& file) {
+    EncodedImage image;
+    image.name_ = file.filename().string();
+    if (std::ifstream stream{file, std::ios::binary | std::ios::ate}) {
+        image.bytes_.resize(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)));
+        stream.seekg(0).read(image.bytes_.data(), static_cast<std::streamsize>(image.bytes_.size()));
+        image.bytes_.resize(static_cast<std::size_t>(stream.gcount()));
+    }
+    std::optional<Extent> extent = pngExtent(image.bytes_);
+    if (!extent)
+        extent = jpegExtent(image.bytes_);
+    if (!extent || extent->width <= 0 || extent->height <= 0)
+        throw std::runtime_error("cannot load " + image.name_ + ": it is missing, or not a whole picture");
+    image.width_ = extent->width;
+    image.height_ = extent->height;
+    return image;
 }
 
 } // namespace coralwend::host

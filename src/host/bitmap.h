@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 
 namespace coralwend::host {
 
@@ -19,6 +20,8 @@ public:
     Bitmap(int width, int height);
     /// Throws if the file is missing or damaged.
     static Bitmap load(const std::filesystem::path& file);
+    /// The whole of a PNG or JPEG file. Throws if it cannot be decoded; `name` is for the message.
+    static Bitmap decode(std::span<const char> file, const std::string& name);
     static Bitmap white(const Coverage& coverage);
     /// White. The sizes are pixels.
     static Bitmap roundedRectangle(engine::Size size, double radius);
@@ -38,6 +41,25 @@ private:
 
     Surface surface_;
     bool opaque_ = false;
+};
+
+/// A PNG or JPEG file, read whole but not yet decoded, which would take four bytes to each pixel instead of
+/// a fraction of one. Its size is known from its header.
+class EncodedImage {
+public:
+    /// Throws if the file is missing, is neither a PNG nor a JPEG file, or has been cut short.
+    static EncodedImage read(const std::filesystem::path& file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    Bitmap decode() const { return Bitmap::decode(bytes_, name_); }
+
+private:
+    std::string name_;
+    std::string bytes_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 } // namespace coralwend::host

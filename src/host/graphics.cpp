@@ -80,7 +80,7 @@ engine::TextureId Graphics::add(Entry entry) {
 }
 
 engine::TextureId Graphics::loadImage(const std::string& file) {
-    return add({.texture = Texture{Bitmap::load(assets_ / file)}});
+    return add({.texture = Texture{EncodedImage::read(assets_ / file)}});
 }
 
 std::vector<engine::Cutout> Graphics::cutOut(const std::string& picture,

@@ -1,5 +1,7 @@
 #include "host/texture.h"
 
+#include <iostream>
+
 namespace coralwend::host {
 namespace {
 
@@ -34,25 +36,54 @@ Level halve(SDL_Renderer* renderer, SDL_Texture* source) {
 
 Texture::Texture(Bitmap bitmap)
     : size_{static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())},
-      opaque_(bitmap.opaque()), bitmap_(std::move(bitmap)) {}
+      bitmap_(std::move(bitmap)) {}
+
+Texture::Texture(EncodedImage file)
+    : size_{static_cast<double>(file.width()), static_cast<double>(file.height())}, file_(std::move(file)) {}
+
+void Texture::upload(SDL_Renderer* renderer) {
+    std::optional<Bitmap> decoded;
+    if (!bitmap_) {
+        try {
+            decoded = file_->decode();
+        } catch (const std::runtime_error& error) {
+            // The file was whole when it was read, so this is rare; the scene goes on without the picture.
+            std::cerr << "coralwend: " << error.what() << '\n';
+            decoded.emplace(file_->width(), file_->height());
+        }
+    }
+    const Bitmap& bitmap = bitmap_ ? *bitmap_ : *decoded;
+    const SDL_Surface& pixels = *bitmap.surface();
+    levels_.clear();
+    levels_.push_back(create(renderer, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+    SDL_UpdateTexture(levels_.front().get(), nullptr, pixels.pixels, pixels.pitch);
+    first_ = 0;
+    opaque_ = bitmap.opaque();
+    bitmap_.reset();
+}
 
 SDL_Texture* Texture::level(SDL_Renderer* renderer, double shrink) {
-    if (bitmap_) {
-        const SDL_Surface& pixels = *bitmap_->surface();
-        levels_.push_back(create(renderer, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
-        SDL_UpdateTexture(levels_.front().get(), nullptr, pixels.pixels, pixels.pitch);
-        bitmap_.reset();
-    }
     std::size_t index = 0;
     for (; shrink > largestShrink && index + 1 < mostLevels; shrink /= 2)
-        if (++index == levels_.size())
-            levels_.push_back(halve(renderer, levels_.back().get()));
-    return levels_[index].get();
+        ++index;
+    if (levels_.empty() || index < first_)
+        upload(renderer);
+    while (first_ + levels_.size() <= index)
+        levels_.push_back(halve(renderer, levels_.back().get()));
+    drawn_ |= 1U << index;
+    if (file_ && (drawn_ & ((1U << index) - 1)) == 0) {
+        // Nothing larger has been drawn yet, and the file can make it again.
+        levels_.erase(levels_.begin(), levels_.begin() + static_cast<std::ptrdiff_t>(index - first_));
+        first_ = index;
+    }
+    if ((drawn_ & 1U) != 0)
+        file_.reset();
+    return levels_[index - first_].get();
 }
 
 void Texture::forgetReductions() {
-    if (!levels_.empty())
-        levels_.resize(1);
+    // Only the full-size copy is not drawn into. Without it, the file makes all again.
+    levels_.resize(first_ == 0 ? std::min<std::size_t>(levels_.size(), 1) : 0);
 }
 
 } // namespace coralwend::host

@@ -13,6 +13,7 @@ namespace {
 using engine::Quad;
 using engine::Rect;
 using engine::TextureId;
+using host::Surface;
 
 constexpr SDL_Color white{255, 255, 255, 255};
 constexpr SDL_Color black{0, 0, 0, 255};
@@ -65,6 +66,33 @@ TEST_F(HostGraphics, ThinLinesDoNotShimmerWhenSmall) {
             for (int x = 2; x < 18; ++x)
                 ASSERT_NEAR(red(x, 10), 64, 3) << "scale " << scale << ", offset " << offset;
         }
+}
+
+TEST_F(HostGraphics, APictureFirstDrawnSmallIsDrawnWholeLater) {
+    const auto lines =
+        graphics.loadImage(save("lines.png", 200, [](int x, int) { return x % 4 ? black : white; }));
+    draw({quad(lines, {0, 0, 20, 20})});
+    ASSERT_NEAR(red(10, 10), 64, 3);
+    draw({quad(lines, {0, 0, 200, 200})});
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(red(x, 10), x % 4 ? 0 : 255) << x;
+}
+
+TEST_F(HostGraphics, RefusesAPictureFileCutShort) {
+    save("whole.png", 16, [](int, int) { return white; });
+    const Surface picture{IMG_Load((assets.path() / "whole.png").c_str())};
+    IMG_SaveJPG(picture.get(), (assets.path() / "whole.jpg").c_str(), 90);
+    for (const char* file : {"whole.png", "whole.jpg"}) {
+        SCOPED_TRACE(file);
+        const auto size = std::filesystem::file_size(assets.path() / file);
+        EXPECT_NE(graphics.loadImage(file), TextureId::none);
+        for (const auto bytesLeft : {std::uintmax_t{0}, std::uintmax_t{20}, size - 2}) {
+            std::filesystem::copy_file(assets.path() / file, assets.path() / "short");
+            std::filesystem::resize_file(assets.path() / "short", bytesLeft);
+            EXPECT_THROW(graphics.loadImage("short"), std::runtime_error) << bytesLeft;
+            std::filesystem::remove(assets.path() / "short");
+        }
+    }
 }
 
 TEST_F(HostGraphics, BlendsAndStopsAtTheFullScreenRectangle) {

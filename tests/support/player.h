@@ -1,8 +1,7 @@
 #pragma once
 
 #include "drive/session.h"
-
-#include <optional>
+#include "support/hand.h"
 
 namespace coralwend::tests {
 
@@ -10,40 +9,11 @@ namespace coralwend::tests {
 inline constexpr int puzzleCount = 12;
 
 /// Someone who plays the game with one finger and sees only what is on the screen.
-class Player : public drive::Session {
+class Player : public drive::Session, public Hand {
 public:
-    using Session::Session;
+    explicit Player(const drive::Options& options = {}) : Session(options), Hand(game(), engine()) {}
 
-    void tap(engine::Point point);
-    /// Runs frames until the scene of that name is the current one. Throws if it takes longer than any change
-    /// of scene.
-    void waitFor(const std::string& name);
-    /// Goes from the splash or the title menu to a puzzle, and waits until it has faded in.
-    void open(int puzzle, int pieces = 9);
-
-    /// Bottom to top.
-    std::vector<engine::Appearance> findAll(const std::string& image) const;
-    /// The topmost one. Throws where none shows.
-    engine::Appearance find(const std::string& image) const;
-    bool sees(const std::string& image) const { return !findAll(image).empty(); }
-
-    /// The pieces that show and are not yet home, bottom to top. A piece's number is its `frame`.
-    std::vector<engine::Appearance> loosePieces() const;
-    static engine::Point homeOf(const engine::Appearance& piece);
-    /// Puts the finger down on the topmost loose piece, which it gives as it lay.
-    engine::Appearance pickUp();
-    /// Moves the finger so that the piece in hand has its anchor at `position`.
-    void carryTo(engine::Point position);
-    void letGo(engine::Phase phase = engine::Phase::ended);
-    void placePiece();
-    /// Places every piece. It runs no frame.
-    void solve();
-
-private:
-    void scrollTo(const std::string& thumbnail);
-
-    engine::Point finger_;
-    engine::Point grip_; // From the anchor of the piece in hand.
+    void frames(int count) override { Session::frames(count); }
 };
 
 } // namespace coralwend::tests
