@@ -32,7 +32,26 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return value;
 }
 
-/// Walks the chunks up to the closing one, which a file cut short lacks.
+/// The checksum that ends each chunk of a PNG file, over its type and data.
+std::uint32_t pngChecksum(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < entries.size(); ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit)
+                c = c & 1U ? 0xedb88320U ^ (c >> 1U) : c >> 1U;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    std::uint32_t c = 0xffffffffU;
+    for (const char byte : bytes)
+        c = table[(c ^ static_cast<unsigned char>(byte)) & 0xffU] ^ (c >> 8U);
+    return c ^ 0xffffffffU;
+}
+
+/// Walks the chunks up to the closing one, which a file cut short lacks. Each chunk's checksum is checked
+/// too, since the picture is decoded only when it is first drawn, long after a broken file could be reported.
 std::optional<Extent> pngExtent(std::string_view bytes) {
     constexpr std::string_view signature{"\x89PNG\r\n\x1a\n", 8};
     constexpr std::size_t framing = 12; // Length, type and checksum.
@@ -40,7 +59,8 @@ std::optional<Extent> pngExtent(std::string_view bytes) {
         return {};
     for (std::size_t at = signature.size(); at + framing <= bytes.size();) {
         const std::size_t length = bigEndian(bytes, at, 4);
-        if (length > bytes.size() - at - framing)
+        if (length > bytes.size() - at - framing ||
+            pngChecksum(bytes.substr(at + 4, 4 + length)) != bigEndian(bytes, at + 8 + length, 4))
             return {};
         if (bytes.substr(at + 4, 4) == "IEND")
             return Extent{static_cast<int>(bigEndian(bytes, 16, 4)),

@@ -78,7 +78,7 @@ TEST_F(HostGraphics, APictureFirstDrawnSmallIsDrawnWholeLater) {
         EXPECT_EQ(red(x, 10), x % 4 ? 0 : 255) << x;
 }
 
-TEST_F(HostGraphics, RefusesAPictureFileCutShort) {
+TEST_F(HostGraphics, RefusesAPictureFileCutShortOrDamaged) {
     save("whole.png", 16, [](int, int) { return white; });
     const Surface picture{IMG_Load((assets.path() / "whole.png").c_str())};
     IMG_SaveJPG(picture.get(), (assets.path() / "whole.jpg").c_str(), 90);
@@ -93,6 +93,11 @@ TEST_F(HostGraphics, RefusesAPictureFileCutShort) {
             std::filesystem::remove(assets.path() / "short");
         }
     }
+    // One bit wrong amid the pixels of a PNG file.
+    std::string bytes{std::istreambuf_iterator<char>{std::ifstream{assets.path() / "whole.png"}.rdbuf()}, {}};
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+    std::ofstream{assets.path() / "damaged.png"} << bytes;
+    EXPECT_THROW(graphics.loadImage("damaged.png"), std::runtime_error);
 }
 
 TEST_F(HostGraphics, BlendsAndStopsAtTheFullScreenRectangle) {
