@@ -72,12 +72,8 @@ void Rig::solve() {
 void Rig::backToTitle() {
     engine.key({engine::Key::back, engine::KeyPhase::down});
     engine.key({engine::Key::back, engine::KeyPhase::up});
-    for (int waited = 0; game.currentScene() != "title" || game.globals().scenes.isChangingScene();
-         ++waited) {
-        if (waited > 10 * engine::framesPerSecond)
-            throw std::runtime_error(game.currentScene() + " does not go back to the title menu");
-        frames(stride);
-    }
+    finger_.waitFor("title");
+    finishFade();
 }
 
 } // namespace coralwend::bench
