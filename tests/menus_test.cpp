@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace coralwend::menus {
 namespace {
@@ -209,6 +210,23 @@ TEST(SettingsPanel, PressesDuringItsFadesActAndLeaveNothingBehind) {
 
     game.tap(settingsButton, panelFadeFrames);
     EXPECT_EQ(game.panel(), openPanel(16, true, true));
+}
+
+TEST(SettingsPanel, ItsButtonsFadeOutFromHowTheyLookPressed) {
+    Menus game;
+    const std::tuple<std::string, Point, Phase> presses[] = {
+        {"settingsbutton.png", settingsButton, Phase::ended},
+        {"arrowwhite.png", saveArrow, Phase::cancelled}};
+    for (const auto& [image, control, release] : presses) {
+        game.touch(Phase::began, control);
+        EXPECT_EQ(game.alphaOf(image), 0.5);
+        game.touch(release, control);
+        for (int frame = 1; frame <= panelFadeFrames; ++frame) {
+            game.frames(1);
+            EXPECT_NEAR(game.alphaOf(image), 0.5 * (1 - frame / double{panelFadeFrames}), 1e-12)
+                << image << ", frame " << frame;
+        }
+    }
 }
 
 TEST(SettingsPanel, ASecondPressOnSaveDoublesNoHandler) {

@@ -34,11 +34,14 @@ public:
         } else {
             active_ = false;
             touches_.releaseFocus();
-            if (inside && !press_.staysDimmed)
+            const bool restores = inside && !press_.staysDimmed;
+            if (restores && !press_.actsBeforeRestoring)
                 show(1);
             call(press_.onTouch, touch);
             if (inside)
                 call(press_.onRelease);
+            if (restores && press_.actsBeforeRestoring)
+                show(1);
         }
     }
 

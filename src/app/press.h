@@ -17,6 +17,8 @@ struct Press {
     engine::Action onRelease;
     /// For a control that leaves the screen: it fades out still looking pressed.
     bool staysDimmed = false;
+    /// Acts before it shows at rest, so that a fade that the action starts runs from the pressed opacity.
+    bool actsBeforeRestoring = false;
     /// Sees each event of the pressing touch, from its beginning to its release.
     std::function<void(const engine::Touch&)> onTouch;
     /// Takes the place of setting the control's own opacity.

@@ -53,9 +53,12 @@ Object newCaption(const Page& page, const Layout::SettingsButton& layout, Point 
     return caption;
 }
 
-/// Sliding off never undoes the press.
+/// Sliding off never undoes the press. The fade that a button's action starts sets out from half opacity.
 app::Press pressFor(engine::Action action) {
-    return {.onRelease = std::move(action), .everywhereInside = true, .cancelReleases = true};
+    return {.onRelease = std::move(action),
+            .actsBeforeRestoring = true,
+            .everywhereInside = true,
+            .cancelReleases = true};
 }
 
 } // namespace
