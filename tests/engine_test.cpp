@@ -185,6 +185,25 @@ TEST_F(EngineTest, ASpriteCarriesOnWhilePlayingThenRestsOnItsLastFrame) {
     EXPECT_THAT(log, ElementsAre("began", "ended", "began"));
 }
 
+TEST_F(EngineTest, EachDrawingOfASpriteLastsExactlyItsShareOfTheTime) {
+    const Sheet sheet{std::vector<framerect>(3), {1, 1}};
+    const Object blink = stage.newSprite("a.png", sheet, {{1, 2, 3}, 800ms});
+    bool ended = false;
+    blink.setSpriteListener([&ended](SpritePhase phase) { ended = phase == SpritePhase::ended; });
+    std::vector<int> eightOfEach(24, 1);
+    std::fill(eightOfEach.begin() + 8, eightOfEach.end(), 2);
+    std::fill(eightOfEach.begin() + 16, eightOfEach.end(), 3);
+    // Begun on frames that lie every way against the milliseconds.
+    for (int rest = 1; rest <= 31; ++rest) {
+        host.frames(rest);
+        blink.play();
+        std::vector<int> shown;
+        for (ended = false; !ended && shown.size() < 100; host.frames(1))
+            shown.push_back(stage.describe().front().frame);
+        ASSERT_EQ(shown, eightOfEach) << "after a rest of " << rest << " frames";
+    }
+}
+
 TEST_F(EngineTest, AlertsComeOneAtATimeAndTakeEveryTouchAndTheBackKey) {
     const auto answered = [this](int button) { log.push_back(std::to_string(button)); };
     listening("game-");
