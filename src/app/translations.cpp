@@ -85,7 +85,7 @@ constexpr Translations table[] = {
         {"es", "piezas"}, {"fr", "pièces"}, {"it", "pezzi"}, {"de", "Teile"}, {"pt", "peças"},
         {"pt-PT", "peças"}, {"nl", "stukjes"}, {"sv", "bitar"}, {"da", "brikker"}, {"nb", "brikker"},
         {"fi", "palaa"}, {"ru", "шт."}, {"ja", "ピース"}, {"ko", "조각"}, {"zh-Hans", "块"}, {"zh-Hant", "片"},
-        {"ar", "القطع"},
+        {"ar", "عدد القطع"},
     }}},
     {"Background:", {{
         {"es", "Fondo:"}, {"fr", "Fond :"}, {"it", "Sfondo:"}, {"de", "Hintergrund:"}, {"pt", "Fundo:"},
@@ -96,7 +96,7 @@ constexpr Translations table[] = {
     }}},
     {"Outline:", {{
         {"es", "Contorno:"}, {"fr", "Contours :"}, {"it", "Contorni:"}, {"de", "Umrisse:"},
-        {"pt", "Contorno:"}, {"pt-PT", "Contorno:"}, {"nl", "Omtrek:"}, {"sv", "Konturer:"},
+        {"pt", "Contorno:"}, {"pt-PT", "Contorno:"}, {"nl", "Contouren:"}, {"sv", "Konturer:"},
         {"da", "Omrids:"}, {"nb", "Omriss:"}, {"fi", "Ääriviivat:"}, {"ru", "Линии:"}, {"ja", "ピースの線:"},
         {"ko", "윤곽:"}, {"zh-Hans", "轮廓:"}, {"zh-Hant", "輪廓:"},
         {"ar", "حدود:"},
