@@ -3,7 +3,7 @@
 game_packages=(
     g++ cmake ninja-build pkgconf
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1-mesa-dri libegl-mesa0
-    libpango1.0-dev libcairo2-dev libfontconfig-dev librsvg2-dev libjpeg-dev libpng-dev nlohmann-json3-dev
+    libpango1.0-dev libcairo2-dev libfontconfig-dev librsvg2-dev libjpeg-dev libpng-dev zlib1g-dev nlohmann-json3-dev
     fonts-yanone-kaffeesatz fonts-comic-neue fonts-sil-andika fonts-noto-core fonts-noto-cjk
 )
 check_packages=(libgtest-dev libgmock-dev clang-format xvfb xdotool)

@@ -1,9 +1,9 @@
 #include "host/bitmap.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -34,20 +34,8 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t coun
 
 /// The checksum that ends each chunk of a PNG file, over its type and data.
 std::uint32_t pngChecksum(std::string_view bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> entries{};
-        for (std::uint32_t n = 0; n < entries.size(); ++n) {
-            std::uint32_t c = n;
-            for (int bit = 0; bit < 8; ++bit)
-                c = c & 1U ? 0xedb88320U ^ (c >> 1U) : c >> 1U;
-            entries[n] = c;
-        }
-        return entries;
-    }();
-    std::uint32_t c = 0xffffffffU;
-    for (const char byte : bytes)
-        c = table[(c ^ static_cast<unsigned char>(byte)) & 0xffU] ^ (c >> 8U);
-    return c ^ 0xffffffffU;
+    return static_cast<std::uint32_t>(
+        crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<z_size_t>(bytes.size())));
 }
 
 /// Walks the chunks up to the closing one, which a file cut short lacks. Each chunk's checksum is checked
