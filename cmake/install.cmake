@@ -5,6 +5,18 @@ install(FILES ${PROJECT_BINARY_DIR}/assets/icon@4x.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME coralwend.png)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/coralwend.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
+# Debian's copyright file and changelog, the changelog compressed as Debian wants it, with no name or time inside.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog latest LIMIT_COUNT 1)
+if(NOT latest MATCHES "^coralwend \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "cmake/changelog needs an entry for version ${PROJECT_VERSION} at its top")
+endif()
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+    COMMAND gzip -9n --stdout ${CMAKE_CURRENT_LIST_DIR}/changelog > ${PROJECT_BINARY_DIR}/changelog.gz
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/coralwend)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME coralwend)
 set(CPACK_PACKAGE_CONTACT "Wendrik Ostravel <games@example.com>")
