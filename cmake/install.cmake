@@ -1,5 +1,19 @@
 # `cmake --install` and `cpack`. The fonts' licences lie among the assets, beside the fonts.
-install(TARGETS coralwend)
+
+# Debian puts games in /usr/games, which is on its users' PATH; elsewhere, as in /usr/local or ~/.local, the program
+# goes among the others. The choice follows the prefix that the install is given, so that one build serves both. It
+# falls back to bin/ where games/ would not lie as deep, since the program finds its assets by the way from bin/.
+file(RELATIVE_PATH assets_from_games ${CMAKE_INSTALL_PREFIX}/games ${CMAKE_INSTALL_FULL_DATADIR}/coralwend/assets)
+set(games_folder ${CMAKE_INSTALL_BINDIR})
+if(assets_from_games STREQUAL assets_from_program)
+    set(games_folder games)
+endif()
+install(CODE "
+    set(program_folder ${CMAKE_INSTALL_BINDIR})
+    if(CMAKE_INSTALL_PREFIX STREQUAL /usr)
+        set(program_folder ${games_folder})
+    endif()")
+install(TARGETS coralwend DESTINATION \${program_folder})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${installed_assets})
 install(FILES ${PROJECT_BINARY_DIR}/assets/icon@4x.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME coralwend.png)
