@@ -12,7 +12,7 @@ inline constexpr int framesPerSecond = 30;
 /// The game's clock counts ticks in which a frame and every whole millisecond are exact, so that a span
 /// that ends on a frame is seen to end on it.
 using Time = std::chrono::duration<std::int64_t, std::ratio<1, 3000>>;
-static_assert(Time::period::den % framesPerSecond == 0);
+static_assert(Time::period::den % framesPerSecond == 0 && Time::period::den % 1000 == 0);
 
 /// When frame number `frame` is due on a clock that never runs late.
 constexpr Time frameTime(std::int64_t frame) {
